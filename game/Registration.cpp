@@ -1,0 +1,3 @@
+#include "game/Registration.h"
+
+void RegisterGameTypes() {}

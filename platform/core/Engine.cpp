@@ -1,0 +1,379 @@
+#include "platform/core/Engine.h"
+
+#include <algorithm>
+#include <functional>
+
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Trace.h"
+#include "platform/core/TypeInfo.h"
+
+namespace platform {
+namespace {
+
+thread_local Engine* currentEngine = nullptr;
+
+template <class F>
+void forEachInTree(GameObject& root, F&& visit) {
+    root.ForEachInTree(visit);
+}
+
+}  // namespace
+
+Engine::Engine() : previous_(currentEngine) {
+    currentEngine = this;
+    Trace::clock([this](nlohmann::ordered_json& line) {
+        line["frame"] = clock_.frameCount;
+        line["t"] = clock_.time;
+        line["rt"] = clock_.realtime;
+    });
+}
+
+Engine::~Engine() {
+    for (GameObject* object : AllObjects(true))
+        for (const auto& c : std::vector(object->components_)) teardown(*c);
+    modules_.clear();
+    objects_.clear();
+    currentEngine = previous_;
+    if (previous_)
+        Trace::clock([engine = previous_](nlohmann::ordered_json& line) {
+            line["frame"] = engine->clock_.frameCount;
+            line["t"] = engine->clock_.time;
+            line["rt"] = engine->clock_.realtime;
+        });
+    else
+        Trace::clock({});
+}
+
+Engine& Engine::current() {
+    if (!currentEngine) throw std::logic_error("no engine is running");
+    return *currentEngine;
+}
+
+Engine* Engine::currentOrNull() { return currentEngine; }
+
+void Engine::AddModule(std::shared_ptr<EngineModule> module) { modules_.push_back(std::move(module)); }
+
+void Engine::reportFailure(const Component& component, std::string_view what, const char* message) {
+    Log::Error(std::string(what) + " of " + component.gameObject().path() + " failed: " + message);
+}
+
+GameObject& Engine::CreateObject(std::string name, Transform* parent, Scene* scene, bool isTemplate) {
+    auto object = std::make_shared<GameObject>(*this);
+    object->name(std::move(name));
+    GameObject& created = *object;
+    objects_.push_back(std::move(object));
+    if (parent) {
+        created.transform_.parent_ = parent;
+        parent->children_.push_back(&created.transform_);
+    } else if (!isTemplate) {
+        created.scene_ = scene ? scene : scenes_.activeScene();
+        created.scene_->roots_.push_back(&created);
+    }
+    if (!created.isTemplate() && !lifecycleSuspended()) Trace::Emit("create", {{"path", created.path()}});
+    return created;
+}
+
+void Engine::Refresh(Component& c) {
+    if (suspended_ > 0 || c.destroying_) return;
+    GameObject& object = *c.gameObject_;
+    auto alive = [&] { return !object.isTemplate() && !object.destroying_ && object.activeInHierarchy(); };
+    if (alive() && !c.awoken_) {
+        c.awoken_ = true;
+        Guard(c, "Awake", [&] { c.Awake(); });
+    }
+    const bool active = alive();
+    const bool wanted = active && c.enabled_ && !c.destroying_;
+    if (wanted && !c.live_) {
+        c.live_ = true;
+        addToUpdates(c);
+        Guard(c, "OnEnable", [&] { c.OnEnable(); });
+    } else if (!wanted && c.live_) {
+        c.live_ = false;
+        removeFromUpdates(c);
+        Guard(c, "OnDisable", [&] { c.OnDisable(); });
+    }
+    if (!active)
+        if (auto* behaviour = dynamic_cast<Behaviour*>(&c)) routines_.StopAll(*behaviour);
+}
+
+void Engine::RefreshTree(GameObject& root) {
+    if (suspended_ > 0) return;
+    forEachInTree(root, [this](GameObject& object) {
+        std::vector<Component*> components;
+        for (const auto& c : object.components_) components.push_back(c.get());
+        for (Component* c : components) Refresh(*c);
+    });
+}
+
+void Engine::addToUpdates(Component& c) {
+    c.updateIndex_ = static_cast<int>(updates_.size());
+    updates_.push_back(&c);
+}
+
+void Engine::removeFromUpdates(Component& c) {
+    if (c.updateIndex_ < 0) return;
+    updates_[static_cast<size_t>(c.updateIndex_)] = nullptr;
+    c.updateIndex_ = -1;
+    updatesHaveHoles_ = true;
+}
+
+void Engine::runStarts() {
+    for (size_t i = 0; i < updates_.size(); ++i) {
+        Component* c = updates_[i];
+        if (!c || c->started_ || !c->live_) continue;
+        c->started_ = true;
+        Guard(*c, "Start", [c] { c->Start(); });
+    }
+}
+
+void Engine::runUpdates(void (Component::*hook)()) {
+    const size_t count = updates_.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = updates_[i];
+        if (c && c->started_ && c->live_) Guard(*c, "update", [c, hook] { (c->*hook)(); });
+    }
+}
+
+void Engine::Step(double realDelta) {
+    clock_.Advance(realDelta);
+    routines_.currentFrame = clock_.frameCount;
+    routines_.time = clock_.time;
+    routines_.realtime = clock_.realtime;
+
+    for (const auto& m : modules_) m->BeginFrame();
+    while (clock_.fixedAccumulator >= Clock::fixedStep) {
+        clock_.fixedAccumulator -= Clock::fixedStep;
+        runUpdates(&Component::FixedUpdate);
+    }
+    runStarts();
+    runUpdates(&Component::Update);
+    routines_.ResumeDue(clock_.frameCount, clock_.time, clock_.realtime);
+    fireInvokes();
+    runUpdates(&Component::LateUpdate);
+    for (const auto& m : modules_) m->AfterLateUpdate();
+    for (const auto& m : modules_) m->Render();
+    routines_.inEndOfFrame = true;
+    routines_.ResumeEndOfFrame(clock_.frameCount);
+    routines_.inEndOfFrame = false;
+    processDestroys(false);
+    scenes_.ProcessRequests();
+    if (updatesHaveHoles_) {
+        std::erase(updates_, nullptr);
+        for (size_t i = 0; i < updates_.size(); ++i) updates_[i]->updateIndex_ = static_cast<int>(i);
+        updatesHaveHoles_ = false;
+    }
+    for (const auto& m : modules_) m->EndFrame();
+}
+
+void Engine::SendApplicationPause(bool paused) {
+    Trace::Emit("pause", {{"value", paused}});
+    for (GameObject* object : AllObjects(true))
+        for (const auto& c : object->components_)
+            if (c->awoken_ && !c->destroying_) Guard(*c, "OnApplicationPause", [&] { c->OnApplicationPause(paused); });
+    for (const auto& m : modules_) m->ApplicationPause(paused);
+}
+
+void Engine::SendApplicationQuit() {
+    Trace::Emit("quit", {});
+    for (GameObject* object : AllObjects(true))
+        for (const auto& c : object->components_)
+            if (c->awoken_ && !c->destroying_) Guard(*c, "OnApplicationQuit", [&] { c->OnApplicationQuit(); });
+    for (const auto& m : modules_) m->ApplicationQuit();
+}
+
+void Engine::Destroy(GameObject& object) {
+    if (object.destroying_) return;
+    pending_.push_back({&object, nullptr, clock_.time});
+}
+
+void Engine::Destroy(GameObject& object, float delay) {
+    if (object.destroying_) return;
+    pending_.push_back({&object, nullptr, clock_.time + std::max(0.0f, delay)});
+}
+
+void Engine::Destroy(Component& component) {
+    if (component.destroying_) return;
+    pending_.push_back({nullptr, &component, clock_.time});
+}
+
+void Engine::processDestroys(bool all) {
+    bool removedAny = false;
+    // Removal may destroy more (OnDestroy of game code); go on until nothing due is left.
+    for (bool progress = true; progress;) {
+        progress = false;
+        std::vector<PendingDestroy> due;
+        std::vector<PendingDestroy> later;
+        for (const PendingDestroy& p : pending_) (all || p.at <= clock_.time ? due : later).push_back(p);
+        pending_ = std::move(later);
+        for (const PendingDestroy& p : due) {
+            if (p.object && !p.object->destroying_) {
+                removeObject(*p.object);
+                removedAny = progress = true;
+            } else if (p.component && !p.component->destroying_) {
+                removeComponent(*p.component);
+                progress = true;
+            }
+        }
+    }
+    if (removedAny) std::erase_if(objects_, [](const auto& o) { return o->destroying_; });
+}
+
+void Engine::teardown(Component& c) {
+    if (c.destroying_) return;
+    if (c.live_) {
+        c.live_ = false;
+        removeFromUpdates(c);
+        Guard(c, "OnDisable", [&] { c.OnDisable(); });
+    }
+    if (auto* behaviour = dynamic_cast<Behaviour*>(&c)) {
+        routines_.StopAll(*behaviour);
+        CancelInvokes(*behaviour, {});
+    }
+    c.destroying_ = true;
+    if (c.awoken_) Guard(c, "OnDestroy", [&] { c.OnDestroy(); });
+}
+
+void Engine::removeObject(GameObject& object) {
+    if (!object.isTemplate() && suspended_ == 0) Trace::Emit("destroy", {{"path", object.path()}});
+    forEachInTree(object, [this](GameObject& o) {
+        std::vector<Component*> components;
+        for (const auto& c : o.components_) components.push_back(c.get());
+        for (Component* c : components) teardown(*c);
+    });
+    forEachInTree(object, [](GameObject& o) { o.destroying_ = true; });
+    if (object.transform_.parent_)
+        object.transform_.detach();
+    else if (object.scene_)
+        std::erase(object.scene_->roots_, &object);
+    object.scene_ = nullptr;
+}
+
+void Engine::removeComponent(Component& component) {
+    teardown(component);
+    auto& list = component.gameObject_->components_;
+    std::erase_if(list, [&](const auto& c) { return c.get() == &component; });
+}
+
+void Engine::DontDestroyOnLoad(GameObject& object) {
+    GameObject& root = object.transform_.root()->gameObject();
+    if (root.scene_ == &scenes_.persistentScene() || root.isTemplate()) return;
+    if (root.scene_) std::erase(root.scene_->roots_, &root);
+    root.scene_ = &scenes_.persistentScene();
+    root.scene_->roots_.push_back(&root);
+}
+
+void Engine::UnloadScene(Scene& scene) {
+    const std::vector<GameObject*> roots = scene.roots_;
+    for (GameObject* root : roots) removeObject(*root);
+    std::erase_if(pending_, [](const PendingDestroy& p) {
+        return (p.object && p.object->destroying_) || (p.component && p.component->destroying_);
+    });
+    std::erase_if(objects_, [](const auto& o) { return o->destroying_; });
+}
+
+void Engine::DiscardScene(Scene& scene) {
+    // Never came alive: no callbacks, just drop the objects.
+    const std::vector<GameObject*> roots = scene.roots_;
+    for (GameObject* root : roots) {
+        forEachInTree(*root, [](GameObject& o) {
+            o.destroying_ = true;
+            for (const auto& c : o.components_) c->destroying_ = true;
+        });
+    }
+    scene.roots_.clear();
+    std::erase_if(objects_, [](const auto& o) { return o->destroying_; });
+}
+
+void Engine::ActivateScene(Scene& scene) {
+    const std::vector<GameObject*> roots = scene.roots_;
+    for (GameObject* root : roots) {
+        if (root->destroying_) continue;
+        forEachInTree(*root, [](GameObject& o) { Trace::Emit("create", {{"path", o.path()}}); });
+        RefreshTree(*root);
+    }
+}
+
+std::vector<GameObject*> Engine::AllObjects(bool includeInactive) const {
+    std::vector<GameObject*> out;
+    auto collect = [&](const Scene& scene) {
+        for (GameObject* root : scene.roots_)
+            forEachInTree(*root, [&](GameObject& o) {
+                if (!o.destroying_ && (includeInactive || o.activeInHierarchy())) out.push_back(&o);
+            });
+    };
+    collect(*scenes_.activeScene());
+    collect(const_cast<SceneManager&>(scenes_).persistentScene());
+    return out;
+}
+
+GameObject* Engine::FindByPathSuffix(std::string_view path) const {
+    for (GameObject* object : AllObjects(false)) {
+        const std::string full = object->path();
+        if (full == path) return object;
+        if (full.size() > path.size() && full.ends_with(path) && full[full.size() - path.size() - 1] == '/')
+            return object;
+    }
+    return nullptr;
+}
+
+GameObject* Engine::Find(std::string_view path) const {
+    for (GameObject* object : AllObjects(false))
+        if (object->path() == path) return object;
+    return nullptr;
+}
+
+void Engine::AddInvoke(Behaviour& owner, std::string_view method, double delay, double rate) {
+    const TypeInfo* type = TypeRegistry::instance().Find(typeid(owner));
+    if (!type || !type->method(method)) {
+        Log::Error("cannot invoke '" + std::string(method) + "' on " + owner.gameObject().path() +
+                   ": no such method");
+        return;
+    }
+    invokes_.push_back({&owner, std::string(method), clock_.time + std::max(0.0, delay), rate});
+}
+
+void Engine::CancelInvokes(const Behaviour& owner, std::string_view method) {
+    for (InvokeEntry& e : invokes_)
+        if (e.owner == &owner && (method.empty() || e.method == method)) e.cancelled = true;
+}
+
+bool Engine::HasInvoke(const Behaviour& owner, std::string_view method) const {
+    return std::any_of(invokes_.begin(), invokes_.end(), [&](const InvokeEntry& e) {
+        return !e.cancelled && e.owner == &owner && (method.empty() || e.method == method);
+    });
+}
+
+void Engine::fireInvokes() {
+    const size_t count = invokes_.size();
+    for (size_t i = 0; i < count; ++i) {
+        if (invokes_[i].cancelled || clock_.time < invokes_[i].next) continue;
+        Behaviour* owner = invokes_[i].owner;
+        const std::string method = invokes_[i].method;
+        if (invokes_[i].rate < 0)
+            invokes_[i].cancelled = true;
+        else
+            invokes_[i].next = invokes_[i].rate > 0 ? invokes_[i].next + invokes_[i].rate : clock_.time + 1e-9;
+        const TypeInfo* type = TypeRegistry::instance().Find(typeid(*owner));
+        if (const MethodInfo* m = type ? type->method(method) : nullptr)
+            Guard(*owner, method, [&] { m->call(*owner); });
+    }
+    std::erase_if(invokes_, [](const InvokeEntry& e) { return e.cancelled; });
+}
+
+void Destroy(GameObject* object, float delay) {
+    if (!object) return;
+    if (delay > 0)
+        object->engine().Destroy(*object, delay);
+    else
+        object->engine().Destroy(*object);
+}
+
+void Destroy(Component* component) {
+    if (component) component->gameObject().engine().Destroy(*component);
+}
+
+void DontDestroyOnLoad(GameObject& object) { object.engine().DontDestroyOnLoad(object); }
+
+}  // namespace platform

@@ -1,0 +1,160 @@
+#pragma once
+// The engine: owns every scene object, runs the lifecycle and the frame loop, and hosts the
+// modules (input, physics, render, audio) that plug into fixed steps of the frame.
+#include <exception>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "platform/core/Math.h"
+#include "platform/core/Routines.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Time.h"
+
+namespace platform {
+
+class GameObject;
+class Component;
+class Behaviour;
+class Transform;
+class Object;
+
+// A module's share of the frame; every hook is optional.
+class EngineModule {
+public:
+    virtual ~EngineModule() = default;
+    virtual void BeginFrame() {}       // step 1: input events
+    virtual void AfterLateUpdate() {}  // step 5: colliders follow transforms
+    virtual void Render() {}           // step 6
+    virtual void EndFrame() {}         // after step 8: audio commits the frame's commands
+    virtual void ApplicationPause(bool /*paused*/) {}
+    virtual void ApplicationQuit() {}
+};
+
+class Engine {
+public:
+    Engine();
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // The engine of this thread's running game; throws when there is none.
+    static Engine& current();
+    static Engine* currentOrNull();
+
+    // One frame that lasted `realDelta` seconds of real time.
+    void Step(double realDelta);
+
+    Clock& clock() { return clock_; }
+    Routines& routines() { return routines_; }
+    SceneManager& scenes() { return scenes_; }
+
+    void AddModule(std::shared_ptr<EngineModule> module);
+    template <class T>
+    T* module() const {
+        for (const auto& m : modules_)
+            if (auto* found = dynamic_cast<T*>(m.get())) return found;
+        return nullptr;
+    }
+
+    // Application notifications to every live component (and module).
+    void SendApplicationPause(bool paused);
+    void SendApplicationQuit();
+    void Quit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+
+    // Objects.
+    // `scene` nullptr means the active scene; templates belong to no scene and never come alive.
+    GameObject& CreateObject(std::string name, Transform* parent, Scene* scene, bool isTemplate = false);
+    void Destroy(GameObject& object);
+    void Destroy(Component& component);
+    void Destroy(GameObject& object, float delay);
+    void DontDestroyOnLoad(GameObject& object);
+    // Every live object of the loaded scenes, roots first in scene order, then depth first.
+    std::vector<GameObject*> AllObjects(bool includeInactive = false) const;
+    // The active object whose path ends with the given path (at a '/' boundary).
+    GameObject* FindByPathSuffix(std::string_view path) const;
+    GameObject* Find(std::string_view path) const;
+
+    // Lifecycle plumbing used by GameObject and Component.
+    void Refresh(Component& component);
+    void RefreshTree(GameObject& root);
+    // While suspended (loading a scene, copying a template), lifecycle calls wait.
+    void SuspendLifecycle() { ++suspended_; }
+    void ResumeLifecycle() { --suspended_; }
+    bool lifecycleSuspended() const { return suspended_ > 0; }
+
+    // Named delayed calls of behaviours.
+    void AddInvoke(Behaviour& owner, std::string_view method, double delay, double rate);
+    void CancelInvokes(const Behaviour& owner, std::string_view method);
+    bool HasInvoke(const Behaviour& owner, std::string_view method) const;
+
+    // A live copy of a template's tree; see Instantiate.h.
+    GameObject& Instantiate(const GameObject& original, Transform* parent, const Vec3* position, const float* rotation);
+
+    // Moves objects of a scene in and out when scenes change.
+    void UnloadScene(Scene& scene);
+    void ActivateScene(Scene& scene);
+    void DiscardScene(Scene& scene);
+
+    // Runs a game callback, logging what it throws instead of stopping the frame.
+    template <class F>
+    void Guard(const Component& component, std::string_view what, F&& call) {
+        try {
+            call();
+        } catch (const std::exception& e) {
+            reportFailure(component, what, e.what());
+        }
+    }
+
+private:
+    struct PendingDestroy {
+        GameObject* object = nullptr;
+        Component* component = nullptr;
+        double at = 0;
+    };
+    struct InvokeEntry {
+        Behaviour* owner;
+        std::string method;
+        double next;
+        double rate;  // < 0: once
+        bool cancelled = false;
+    };
+
+    GameObject& copyTree(const GameObject& original, Transform* parent, std::unordered_map<const Object*, Object*>& map,
+                         std::vector<std::pair<const Component*, Component*>>& copied);
+    void reportFailure(const Component& component, std::string_view what, const char* message);
+    void runStarts();
+    void runUpdates(void (Component::*hook)());
+    void fireInvokes();
+    void processDestroys(bool all);
+    void removeObject(GameObject& object);
+    void removeComponent(Component& component);
+    void teardown(Component& component);
+    void addToUpdates(Component& component);
+    void removeFromUpdates(Component& component);
+
+    Clock clock_;
+    Routines routines_;
+    SceneManager scenes_{*this};
+    std::vector<std::shared_ptr<GameObject>> objects_;
+    std::vector<Component*> updates_;
+    bool updatesHaveHoles_ = false;
+    std::vector<PendingDestroy> pending_;
+    std::vector<InvokeEntry> invokes_;
+    std::vector<std::shared_ptr<EngineModule>> modules_;
+    int suspended_ = 0;
+    bool quitRequested_ = false;
+    Engine* previous_ = nullptr;
+};
+
+// Free functions in the style the game reads best.
+void Destroy(GameObject* object, float delay = 0);
+void Destroy(Component* component);
+void DontDestroyOnLoad(GameObject& object);
+
+}  // namespace platform

@@ -1,0 +1,120 @@
+#pragma once
+// A scene object: a name, its own active flag, a transform and an ordered list of components.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Object.h"
+#include "platform/core/Transform.h"
+
+namespace platform {
+
+class Component;
+class Scene;
+class Engine;
+
+class GameObject final : public Object {
+public:
+    // A new active object at the root of the active scene, or under `parent`.
+    static GameObject& Create(std::string name, Transform* parent = nullptr);
+
+    explicit GameObject(Engine& engine);
+    ~GameObject() override;
+
+    Transform& transform() { return transform_; }
+    const Transform& transform() const { return transform_; }
+
+    bool activeSelf() const { return activeSelf_; }
+    bool activeInHierarchy() const;
+    void SetActive(bool value);
+
+    // The scene the object belongs to; nullptr for templates loaded from resources.
+    Scene* scene() const;
+    bool isTemplate() const { return scene() == nullptr; }
+    // Marked for removal at the end of the frame, or already removed.
+    bool destroying() const { return destroying_; }
+    // Path of names from the root, separated by '/'.
+    std::string path() const;
+
+    template <class T, class... Args>
+    T* AddComponent(Args&&... args) {
+        auto component = std::make_shared<T>(std::forward<Args>(args)...);
+        T* raw = component.get();
+        attach(std::move(component));
+        return raw;
+    }
+    // Adds a component made elsewhere (by type name, when loading a scene).
+    Component& AddComponent(std::shared_ptr<Component> component);
+    template <class T>
+    T* GetComponent() const {
+        for (const auto& c : components_)
+            if (auto* found = dynamic_cast<T*>(c.get()); found) return found;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> GetComponents() const {
+        std::vector<T*> out;
+        for (const auto& c : components_)
+            if (auto* found = dynamic_cast<T*>(c.get()); found) out.push_back(found);
+        return out;
+    }
+    // Depth first, this object first; inactive objects only when asked.
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const {
+        if (!includeInactive && !activeInHierarchy()) return nullptr;
+        if (T* found = GetComponent<T>()) return found;
+        for (const Transform* child : transform_.children())
+            if (T* found = child->gameObject().GetComponentInChildren<T>(includeInactive)) return found;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+        std::vector<T*> out;
+        collectInChildren(out, includeInactive);
+        return out;
+    }
+    template <class T>
+    T* GetComponentInParent() const {
+        for (const Transform* t = &transform_; t; t = t->parent())
+            if (T* found = t->gameObject().GetComponent<T>()) return found;
+        return nullptr;
+    }
+
+    const std::vector<std::shared_ptr<Component>>& components() const { return components_; }
+    // Visits this object and then its descendants, depth first; safe against changes to the
+    // children lists made by the visit.
+    template <class F>
+    void ForEachInTree(F&& visit) {
+        visit(*this);
+        const std::vector<Transform*> children = transform_.children();
+        for (Transform* child : children) child->gameObject().ForEachInTree(visit);
+    }
+    Engine& engine() const { return engine_; }
+
+private:
+    friend class Transform;
+    friend class Engine;
+    friend class Component;
+
+    template <class T>
+    void collectInChildren(std::vector<T*>& out, bool includeInactive) const {
+        if (!includeInactive && !activeInHierarchy()) return;
+        for (T* found : GetComponents<T>()) out.push_back(found);
+        for (const Transform* child : transform_.children())
+            child->gameObject().collectInChildren(out, includeInactive);
+    }
+    void attach(std::shared_ptr<Component> component);
+    void hierarchyChanged(bool wasActiveInHierarchy, Scene* oldScene, bool wasRoot);
+    int rootIndex() const;
+    void rootIndex(int index);
+
+    Engine& engine_;
+    Transform transform_{*this};
+    std::vector<std::shared_ptr<Component>> components_;
+    Scene* scene_ = nullptr;
+    bool activeSelf_ = true;
+    bool destroying_ = false;
+};
+
+}  // namespace platform

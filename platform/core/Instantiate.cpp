@@ -1,0 +1,64 @@
+#include "platform/core/Instantiate.h"
+
+#include <typeinfo>
+
+#include "platform/core/Component.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/Trace.h"
+#include "platform/core/TypeInfo.h"
+
+namespace platform {
+
+GameObject& Instantiate(const GameObject& original, Transform* parent) {
+    return Engine::current().Instantiate(original, parent, nullptr, nullptr);
+}
+
+GameObject& Instantiate(const GameObject& original, Vec3 position, float rotation, Transform* parent) {
+    return Engine::current().Instantiate(original, parent, &position, &rotation);
+}
+
+GameObject& Engine::Instantiate(const GameObject& original, Transform* parent, const Vec3* position,
+                                const float* rotation) {
+    CopyMap map;
+    std::vector<std::pair<const Component*, Component*>> copied;
+    SuspendLifecycle();
+    GameObject& root = copyTree(original, parent, map, copied);
+    for (const auto& [source, target] : copied) {
+        const TypeInfo* type = TypeRegistry::instance().Find(typeid(*source));
+        for (const FieldInfo& field : type->fields) field.copy(*source, *target, map);
+    }
+    ResumeLifecycle();
+    if (position) root.transform().position(*position);
+    if (rotation) root.transform().rotation(*rotation);
+    root.ForEachInTree([](GameObject& o) { Trace::Emit("create", {{"path", o.path()}}); });
+    RefreshTree(root);
+    return root;
+}
+
+GameObject& Engine::copyTree(const GameObject& original, Transform* parent, CopyMap& map,
+                             std::vector<std::pair<const Component*, Component*>>& copied) {
+    GameObject& copy = CreateObject(original.name(), parent, nullptr);
+    map[&original] = &copy;
+    copy.activeSelf_ = original.activeSelf_;
+    copy.transform().localPosition(original.transform().localPosition());
+    copy.transform().localRotation(original.transform().localRotation());
+    copy.transform().localScale(original.transform().localScale());
+    for (const auto& component : original.components()) {
+        const TypeInfo* type = TypeRegistry::instance().Find(typeid(*component));
+        if (!type || !type->createComponent) {
+            Log::Error("cannot copy a component of " + original.path() + ": its type is not registered");
+            continue;
+        }
+        std::shared_ptr<Component> target = type->createComponent();
+        target->enabled_ = component->enabled_;
+        map[component.get()] = target.get();
+        copied.emplace_back(component.get(), target.get());
+        copy.attach(std::move(target));
+    }
+    for (const Transform* child : original.transform().children())
+        copyTree(child->gameObject(), &copy.transform(), map, copied);
+    return copy;
+}
+
+}  // namespace platform

@@ -1,0 +1,134 @@
+#include "platform/core/Routines.h"
+
+#include <algorithm>
+
+#include "platform/core/Component.h"
+#include "platform/core/Log.h"
+
+namespace platform {
+
+Routines::~Routines() {
+    for (Slot& slot : slots_)
+        if (slot.handle) slot.handle.destroy();
+}
+
+RoutineHandle Routines::Start(Behaviour& owner, Routine routine) {
+    Routine::Handle handle = routine.release();
+    if (!handle) return {};
+    if (!owner.gameObject().activeInHierarchy() || owner.destroying()) {
+        Log::Error("cannot start a routine on '" + owner.gameObject().path() + "': the object is inactive");
+        handle.destroy();
+        return {};
+    }
+    std::uint32_t index;
+    if (!free_.empty()) {
+        index = free_.back();
+        free_.pop_back();
+    } else {
+        index = static_cast<std::uint32_t>(slots_.size());
+        slots_.push_back(Slot{});
+    }
+    Slot& slot = slots_[index];
+    slot.handle = handle;
+    slot.owner = &owner;
+    slot.generation = slot.generation == 0 ? 1 : slot.generation;
+    slot.stopRequested = false;
+    handle.promise().owner = &owner;
+    const RoutineHandle result{index, slot.generation};
+    running_.push_back({index, slot.generation});
+    owner.routines_.push_back(index);
+    resume(index);
+    return result;
+}
+
+bool Routines::Running(RoutineHandle handle) const {
+    return handle && handle.slot < slots_.size() && slots_[handle.slot].generation == handle.generation &&
+           slots_[handle.slot].handle && !slots_[handle.slot].stopRequested;
+}
+
+void Routines::Stop(RoutineHandle handle) {
+    if (!Running(handle)) return;
+    Slot& slot = slots_[handle.slot];
+    if (slot.depth > 0)
+        slot.stopRequested = true;
+    else
+        finish(handle.slot);
+}
+
+void Routines::StopAll(Behaviour& owner) {
+    const std::vector<std::uint32_t> owned = owner.routines_;
+    for (std::uint32_t index : owned) Stop({index, slots_[index].generation});
+}
+
+void Routines::resume(std::uint32_t index) {
+    ++slots_[index].depth;
+    const Routine::Handle handle = slots_[index].handle;
+    handle.promise().wait = WaitKind::None;
+    handle.resume();
+    Slot& slot = slots_[index];  // the vector may have grown while the routine ran
+    --slot.depth;
+    if (slot.depth == 0 && (handle.done() || slot.stopRequested)) finish(index);
+}
+
+void Routines::finish(std::uint32_t index) {
+    Slot& slot = slots_[index];
+    slot.handle.destroy();
+    slot.handle = {};
+    auto& owned = slot.owner->routines_;
+    owned.erase(std::remove(owned.begin(), owned.end(), index), owned.end());
+    slot.owner = nullptr;
+    slot.stopRequested = false;
+    ++slot.generation;
+    if (slot.generation == 0) slot.generation = 1;
+    free_.push_back(index);
+    needsCompact_ = true;
+}
+
+bool Routines::ready(const Slot& slot, long frame, double now, double realNow) const {
+    const Routine::promise_type& p = slot.handle.promise();
+    if (frame < p.readyFrame) return false;
+    switch (p.wait) {
+        case WaitKind::Frame: return true;
+        case WaitKind::Seconds: return now >= p.until;
+        case WaitKind::Realtime: return realNow >= p.until;
+        case WaitKind::Custom: return !p.custom->keepWaiting();
+        case WaitKind::Routine: return !Running(p.awaited);
+        case WaitKind::EndOfFrame:
+        case WaitKind::None: return false;
+    }
+    return false;
+}
+
+void Routines::ResumeDue(long frame, double now, double realNow) {
+    // Indexes, not iterators: resumed routines may start new ones.
+    const size_t count = running_.size();
+    for (size_t i = 0; i < count; ++i) {
+        const auto [index, generation] = running_[i];
+        const Slot& slot = slots_[index];
+        if (slot.generation != generation || !slot.handle || slot.depth > 0 || slot.stopRequested) continue;
+        if (ready(slot, frame, now, realNow)) resume(index);
+    }
+    compact();
+}
+
+void Routines::ResumeEndOfFrame(long frame) {
+    const size_t count = running_.size();
+    for (size_t i = 0; i < count; ++i) {
+        const auto [index, generation] = running_[i];
+        const Slot& slot = slots_[index];
+        if (slot.generation != generation || !slot.handle || slot.depth > 0 || slot.stopRequested) continue;
+        const Routine::promise_type& p = slot.handle.promise();
+        if (p.wait == WaitKind::EndOfFrame && frame >= p.readyFrame) resume(index);
+    }
+    compact();
+}
+
+void Routines::compact() {
+    if (!needsCompact_) return;
+    needsCompact_ = false;
+    std::erase_if(running_, [this](const Entry& e) {
+        return slots_[e.slot].generation != e.generation || !slots_[e.slot].handle;
+    });
+}
+
+}  // namespace platform

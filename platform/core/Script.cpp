@@ -1,0 +1,112 @@
+#include "platform/core/Script.h"
+
+#include <charconv>
+#include <fstream>
+#include <sstream>
+
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Pointer.h"
+#include "platform/core/Time.h"
+
+namespace platform {
+namespace {
+
+bool parseNumber(const std::string& text, double& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+
+struct Shape {
+    const char* verb;
+    size_t args;
+    bool numeric;
+};
+
+constexpr Shape shapes[] = {{"click", 1, false}, {"tap", 2, true},   {"key", 1, false},       {"pause", 0, false},
+                            {"resume", 0, false}, {"quit", 0, false}, {"timescale", 1, true}};
+
+}  // namespace
+
+Script Script::Load(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    if (!in) throw ScriptError(file.string() + ": cannot be read");
+    std::stringstream text;
+    text << in.rdbuf();
+    return Parse(text.str(), file.string());
+}
+
+Script Script::Parse(const std::string& text, const std::string& sourceName) {
+    Script script;
+    std::istringstream lines(text);
+    std::string line;
+    int number = 0;
+    double last = 0;
+    while (std::getline(lines, line)) {
+        ++number;
+        if (const size_t hash = line.find('#'); hash != std::string::npos) line.erase(hash);
+        std::istringstream words(line);
+        std::vector<std::string> parts;
+        for (std::string w; words >> w;) parts.push_back(w);
+        if (parts.empty()) continue;
+        auto fail = [&](const std::string& why) {
+            throw ScriptError(sourceName + ":" + std::to_string(number) + ": " + why);
+        };
+        ScriptCommand command;
+        command.line = number;
+        if (!parseNumber(parts[0], command.at) || command.at < 0) fail("'" + parts[0] + "' is not a time in seconds");
+        if (command.at < last) fail("time " + parts[0] + " is earlier than the line before");
+        last = command.at;
+        if (parts.size() < 2) fail("a command is missing after the time");
+        command.verb = parts[1];
+        command.args.assign(parts.begin() + 2, parts.end());
+        const Shape* shape = nullptr;
+        for (const Shape& s : shapes)
+            if (command.verb == s.verb) shape = &s;
+        if (!shape) fail("unknown command '" + command.verb + "'");
+        if (command.args.size() != shape->args)
+            fail("'" + command.verb + "' takes " + std::to_string(shape->args) + " argument(s)");
+        if (shape->numeric)
+            for (const std::string& arg : command.args) {
+                double ignored;
+                if (!parseNumber(arg, ignored)) fail("'" + arg + "' is not a number");
+            }
+        script.commands_.push_back(std::move(command));
+    }
+    return script;
+}
+
+void Script::RunDue(Engine& engine, ScriptInput* input) {
+    while (next_ < commands_.size() && commands_[next_].at <= engine.clock().realtime + 1e-9)
+        run(engine, input, commands_[next_++]);
+}
+
+void Script::run(Engine& engine, ScriptInput* input, const ScriptCommand& c) {
+    if (c.verb == "click") {
+        GameObject* target = engine.FindByPathSuffix(c.args[0]);
+        if (!target)
+            Log::Error("script line " + std::to_string(c.line) + ": no active object '" + c.args[0] + "' to click");
+        else
+            Pointer::Click(*target);
+    } else if (c.verb == "tap" || c.verb == "key") {
+        if (!input) {
+            Log::Warning("script line " + std::to_string(c.line) + ": '" + c.verb + "' needs the input module");
+        } else if (c.verb == "tap") {
+            input->Tap(std::stof(c.args[0]), std::stof(c.args[1]));
+        } else {
+            input->Key(c.args[0]);
+        }
+    } else if (c.verb == "pause") {
+        engine.SendApplicationPause(true);
+    } else if (c.verb == "resume") {
+        engine.SendApplicationPause(false);
+    } else if (c.verb == "quit") {
+        engine.Quit();
+    } else if (c.verb == "timescale") {
+        engine.clock().timeScale = std::max(0.0f, std::stof(c.args[0]));
+    }
+}
+
+}  // namespace platform

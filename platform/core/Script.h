@@ -1,0 +1,52 @@
+#pragma once
+// Test and demo scripts: one command per line, "<seconds> <command> [args]", seconds of real
+// time since start in non-decreasing order; '#' starts a comment.
+//   click PATH | tap X Y | key NAME | pause | resume | quit | timescale V
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+class Engine;
+
+struct ScriptCommand {
+    double at = 0;
+    std::string verb;
+    std::vector<std::string> args;
+    int line = 0;
+};
+
+class ScriptError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Where script input goes: taps and keys reach the engine's input through this.
+class ScriptInput {
+public:
+    virtual ~ScriptInput() = default;
+    virtual void Tap(float x, float y) = 0;
+    virtual void Key(const std::string& name) = 0;
+};
+
+class Script {
+public:
+    // Parses the whole file first: a bad line stops everything with "FILE:LINE: why".
+    static Script Load(const std::filesystem::path& file);
+    static Script Parse(const std::string& text, const std::string& sourceName);
+
+    // Runs every command due at the engine's real time.
+    void RunDue(Engine& engine, ScriptInput* input);
+    bool finished() const { return next_ >= commands_.size(); }
+    const std::vector<ScriptCommand>& commands() const { return commands_; }
+
+private:
+    void run(Engine& engine, ScriptInput* input, const ScriptCommand& command);
+
+    std::vector<ScriptCommand> commands_;
+    size_t next_ = 0;
+};
+
+}  // namespace platform

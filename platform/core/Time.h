@@ -1,0 +1,42 @@
+#pragma once
+// The engine's clocks. Kept in double inside so that hours of play lose no precision; the
+// game reads floats, as it asks for them.
+#include <ctime>
+
+namespace platform {
+
+class Time {
+public:
+    static float deltaTime();
+    static float unscaledDeltaTime();
+    static float time();
+    static float realtimeSinceStartup();
+    static double timeAsDouble();
+    static double realtimeAsDouble();
+    static float timeScale();
+    static void timeScale(float value);
+    static float fixedDeltaTime();
+    static long frameCount();
+    // Local date and time of the wall clock.
+    static std::tm now();
+};
+
+// The state behind Time, owned by the running engine.
+struct Clock {
+    static constexpr double fixedStep = 0.02;
+    static constexpr double maximumDelta = 1.0 / 3.0;
+
+    double time = 0;
+    double realtime = 0;
+    double deltaTime = 0;
+    double unscaledDeltaTime = 0;
+    double fixedAccumulator = 0;
+    float timeScale = 1;
+    long frameCount = 0;
+
+    // Moves both clocks by one frame of real time; the scaled step is capped as a long hitch
+    // would otherwise let every timer in the game fire at once.
+    void Advance(double realDelta);
+};
+
+}  // namespace platform

@@ -1,0 +1,68 @@
+#include "platform/core/Trace.h"
+
+#include <cstdio>
+#include <mutex>
+
+namespace platform {
+namespace {
+
+std::mutex traceMutex;
+std::FILE* traceFile = nullptr;
+Trace::Sink traceSink;
+Trace::Clock traceClock;
+
+}  // namespace
+
+bool Trace::Open(const std::string& path) {
+    std::lock_guard lock(traceMutex);
+    if (traceFile) std::fclose(traceFile);
+    traceFile = std::fopen(path.c_str(), "w");
+    return traceFile != nullptr;
+}
+
+void Trace::Close() {
+    std::lock_guard lock(traceMutex);
+    if (traceFile) std::fclose(traceFile);
+    traceFile = nullptr;
+}
+
+void Trace::sink(Sink sink) {
+    std::lock_guard lock(traceMutex);
+    traceSink = std::move(sink);
+}
+
+void Trace::clock(Clock clock) {
+    std::lock_guard lock(traceMutex);
+    traceClock = std::move(clock);
+}
+
+bool Trace::enabled() {
+    std::lock_guard lock(traceMutex);
+    return traceFile != nullptr || traceSink != nullptr;
+}
+
+void Trace::Emit(std::string_view ev, nlohmann::ordered_json fields) {
+    std::unique_lock lock(traceMutex);
+    if (!traceFile && !traceSink) return;
+    nlohmann::ordered_json line = nlohmann::ordered_json::object();
+    if (traceClock) traceClock(line);
+    line["ev"] = ev;
+    for (auto& [key, value] : fields.items()) line[key] = std::move(value);
+    if (traceFile) {
+        const std::string text = line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+        std::fputs(text.c_str(), traceFile);
+        std::fputc('\n', traceFile);
+    }
+    if (traceSink) {
+        auto sink = traceSink;
+        lock.unlock();
+        sink(line);
+    }
+}
+
+void Trace::Flush() {
+    std::lock_guard lock(traceMutex);
+    if (traceFile) std::fflush(traceFile);
+}
+
+}  // namespace platform

@@ -1,0 +1,29 @@
+#pragma once
+// The trace: one JSON object per line for every observable effect of a run, with the frame,
+// scaled time (t) and real time (rt) of the moment it happened.
+#include <nlohmann/json.hpp>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+class Trace {
+public:
+    using Sink = std::function<void(const nlohmann::ordered_json&)>;
+    using Clock = std::function<void(nlohmann::ordered_json&)>;
+
+    // Opens the trace file; false when it cannot be written.
+    static bool Open(const std::string& path);
+    static void Close();
+    // In-memory sink for tests; empty removes it.
+    static void sink(Sink sink);
+    // Fills frame, t and rt; set by the running engine.
+    static void clock(Clock clock);
+    static bool enabled();
+
+    static void Emit(std::string_view ev, nlohmann::ordered_json fields);
+    static void Flush();
+};
+
+}  // namespace platform

@@ -1,0 +1,66 @@
+#pragma once
+// Placement of a scene object in its parent: position, rotation about the z axis (degrees) and
+// scale, and the ordered list of children. World values compose the parents' placements.
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Math.h"
+
+namespace platform {
+
+class GameObject;
+
+class Transform {
+public:
+    explicit Transform(GameObject& owner) : gameObject_(owner) {}
+    Transform(const Transform&) = delete;
+    Transform& operator=(const Transform&) = delete;
+
+    GameObject& gameObject() const { return gameObject_; }
+
+    Transform* parent() const { return parent_; }
+    // worldPositionStays keeps the world placement; otherwise the local values are kept.
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    Transform* root();
+
+    int childCount() const { return static_cast<int>(children_.size()); }
+    Transform* GetChild(int index) const { return children_.at(static_cast<size_t>(index)); }
+    const std::vector<Transform*>& children() const { return children_; }
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling() { SetSiblingIndex(parent_ ? parent_->childCount() - 1 : 0); }
+    bool IsChildOf(const Transform& ancestor) const;
+    // Child by name or by a path of names separated by '/'.
+    Transform* Find(std::string_view path) const;
+
+    Vec3 localPosition() const { return localPosition_; }
+    void localPosition(Vec3 value) { localPosition_ = value; }
+    float localRotation() const { return localRotation_; }
+    void localRotation(float degrees) { localRotation_ = degrees; }
+    Vec3 localScale() const { return localScale_; }
+    void localScale(Vec3 value) { localScale_ = value; }
+
+    Vec3 position() const;
+    void position(Vec3 world);
+    float rotation() const;
+    void rotation(float worldDegrees);
+    Vec3 lossyScale() const;
+
+    Vec3 TransformPoint(Vec3 local) const;
+    Vec3 InverseTransformPoint(Vec3 world) const;
+
+private:
+    friend class GameObject;
+    friend class Engine;
+    void detach();
+
+    GameObject& gameObject_;
+    Transform* parent_ = nullptr;
+    std::vector<Transform*> children_;
+    Vec3 localPosition_{};
+    float localRotation_ = 0;
+    Vec3 localScale_{1, 1, 1};
+};
+
+}  // namespace platform

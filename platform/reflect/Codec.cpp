@@ -1,0 +1,154 @@
+#include "platform/reflect/Codec.h"
+
+#include <cstdio>
+#include <typeinfo>
+
+namespace platform::reflect {
+
+GameObject* PlainContext::FindObject(std::string_view path) {
+    fail("a reference to '" + std::string(path) + "' cannot be used here");
+}
+
+std::string PlainContext::ContentPath(std::string_view relative) const {
+    return contentDir_.empty() ? std::string(relative) : contentDir_ + "/" + std::string(relative);
+}
+
+void fail(const std::string& message) { throw FieldError({}, message); }
+
+void expectType(const nlohmann::json& value, bool ok, const char* expected) {
+    if (!ok) fail(std::string("expected ") + expected + ", found " + value.dump());
+}
+
+Object* remapped(const Object* original, const CopyMap& map) {
+    if (!original) return nullptr;
+    const auto it = map.find(original);
+    return it == map.end() ? const_cast<Object*>(original) : it->second;
+}
+
+namespace {
+
+float number(const nlohmann::json& v) {
+    expectType(v, v.is_number(), "a number");
+    return v.get<float>();
+}
+
+// [a, b, ...] of `count` numbers (at least `minimum`), or an object with the named keys.
+void readNumbers(const nlohmann::json& v, float* out, const char* const* keys, size_t count, size_t minimum) {
+    if (v.is_array()) {
+        if (v.size() < minimum || v.size() > count)
+            fail("expected " + std::to_string(minimum) + " to " + std::to_string(count) + " numbers, found " + v.dump());
+        for (size_t i = 0; i < v.size(); ++i) out[i] = number(v[i]);
+        return;
+    }
+    expectType(v, v.is_object(), "a list of numbers");
+    for (const auto& [key, value] : v.items()) {
+        size_t i = 0;
+        while (i < count && key != keys[i]) ++i;
+        if (i == count) throw FieldError(key, "no such field");
+        out[i] = number(value);
+    }
+}
+
+}  // namespace
+
+void Codec<Vec2>::read(const nlohmann::json& v, Vec2& out, ReadContext&) {
+    static const char* const keys[] = {"x", "y"};
+    float values[2] = {out.x, out.y};
+    readNumbers(v, values, keys, 2, 2);
+    out = {values[0], values[1]};
+}
+
+nlohmann::ordered_json Codec<Vec2>::write(const Vec2& v) { return {{"x", v.x}, {"y", v.y}}; }
+
+void Codec<Vec3>::read(const nlohmann::json& v, Vec3& out, ReadContext&) {
+    static const char* const keys[] = {"x", "y", "z"};
+    float values[3] = {out.x, out.y, 0};
+    readNumbers(v, values, keys, 3, 2);
+    out = {values[0], values[1], values[2]};
+}
+
+nlohmann::ordered_json Codec<Vec3>::write(const Vec3& v) { return {{"x", v.x}, {"y", v.y}, {"z", v.z}}; }
+
+void Codec<Color>::read(const nlohmann::json& v, Color& out, ReadContext&) {
+    if (v.is_string()) {
+        const std::string text = v.get<std::string>();
+        unsigned r = 0, g = 0, b = 0, a = 255;
+        const bool ok = (text.size() == 7 && std::sscanf(text.c_str(), "#%02x%02x%02x", &r, &g, &b) == 3) ||
+                        (text.size() == 9 && std::sscanf(text.c_str(), "#%02x%02x%02x%02x", &r, &g, &b, &a) == 4);
+        if (!ok) fail("expected a colour \"#rrggbb\" or \"#rrggbbaa\", found " + v.dump());
+        out = {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
+        return;
+    }
+    static const char* const keys[] = {"r", "g", "b", "a"};
+    float values[4] = {out.r, out.g, out.b, 1};
+    readNumbers(v, values, keys, 4, 3);
+    out = {values[0], values[1], values[2], values[3]};
+}
+
+nlohmann::ordered_json Codec<Color>::write(const Color& v) {
+    return {{"r", v.r}, {"g", v.g}, {"b", v.b}, {"a", v.a}};
+}
+
+GameObject* readObjectPath(const nlohmann::json& v, ReadContext& context) {
+    if (v.is_null()) return nullptr;
+    expectType(v, v.is_string(), "an object path");
+    GameObject* object = context.FindObject(v.get<std::string>());
+    if (!object) fail("no object '" + v.get<std::string>() + "'");
+    return object;
+}
+
+nlohmann::ordered_json writeObjectPath(const Object* object) {
+    if (!object) return nullptr;
+    if (const auto* go = dynamic_cast<const GameObject*>(object)) return go->path();
+    if (const auto* c = dynamic_cast<const Component*>(object)) return c->gameObject().path();
+    return object->name();
+}
+
+void Codec<Event>::read(const nlohmann::json& v, Event& out, ReadContext& context) {
+    expectType(v, v.is_array(), "a list of calls");
+    out.persistentCalls().clear();
+    for (size_t i = 0; i < v.size(); ++i) {
+        try {
+            const nlohmann::json& call = v[i];
+            expectType(call, call.is_object() && call.contains("target") && call.contains("method"),
+                       "{\"target\": .., \"method\": ..}");
+            GameObject* object = readObjectPath(call["target"], context);
+            Event::PersistentCall persistent;
+            persistent.method = call["method"].get<std::string>();
+            if (!call.contains("component")) {
+                if (persistent.method != "SetActive") fail("a call to '" + persistent.method + "' needs a component");
+                persistent.target = object;
+                persistent.argument = call.value("argument", false);
+            } else {
+                const std::string typeName = call["component"].get<std::string>();
+                Component* target = nullptr;
+                for (const auto& c : object->components()) {
+                    const TypeInfo* type = TypeRegistry::instance().Find(typeid(*c));
+                    if (type && type->name == typeName) target = c.get();
+                }
+                if (!target) fail("object '" + object->path() + "' has no " + typeName);
+                if (!TypeRegistry::instance().Find(typeid(*target))->method(persistent.method))
+                    fail(typeName + " has no method '" + persistent.method + "'");
+                persistent.target = target;
+            }
+            out.persistentCalls().push_back(std::move(persistent));
+        } catch (FieldError& e) {
+            e.prefix("[" + std::to_string(i) + "]");
+            throw;
+        }
+    }
+}
+
+nlohmann::ordered_json Codec<Event>::write(const Event& v) {
+    nlohmann::ordered_json out = nlohmann::ordered_json::array();
+    for (const auto& call : v.persistentCalls())
+        out.push_back({{"target", writeObjectPath(call.target.get())}, {"method", call.method}});
+    return out;
+}
+
+void Codec<Event>::copy(const Event& src, Event& dst, const CopyMap& map) {
+    dst.persistentCalls() = src.persistentCalls();
+    for (auto& call : dst.persistentCalls()) call.target = remapped(call.target.get(), map);
+}
+
+}  // namespace platform::reflect

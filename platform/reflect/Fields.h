@@ -1,0 +1,94 @@
+#pragma once
+// Field lists: a type names its fields (and methods callable by name) once, in order:
+//
+//     static auto fieldList() {
+//         using namespace platform::reflect;
+//         return fields(Base::fieldList(), field("speed", &Note::speed), method("Pass", &Note::Pass));
+//     }
+//
+// Scene loading, configuration assets, JSON records and copies of templates all read it.
+#include <tuple>
+#include <type_traits>
+
+namespace platform::reflect {
+
+template <class C, class T>
+struct Field {
+    const char* name;
+    T C::*member;
+};
+
+template <class C>
+struct Method {
+    const char* name;
+    void (C::*function)();
+};
+
+template <class C, class T>
+constexpr Field<C, T> field(const char* name, T C::*member) {
+    return {name, member};
+}
+
+template <class C>
+constexpr Method<C> method(const char* name, void (C::*function)()) {
+    return {name, function};
+}
+
+namespace detail {
+template <class T>
+struct IsTuple : std::false_type {};
+template <class... Ts>
+struct IsTuple<std::tuple<Ts...>> : std::true_type {};
+
+template <class E>
+constexpr auto asTuple(E entry) {
+    if constexpr (IsTuple<E>::value)
+        return entry;
+    else
+        return std::make_tuple(entry);
+}
+}  // namespace detail
+
+// The entries in order; a base type's list may be passed whole to put its fields first.
+template <class... Es>
+constexpr auto fields(Es... entries) {
+    return std::tuple_cat(detail::asTuple(entries)...);
+}
+
+template <class T>
+concept HasFields = requires { T::fieldList(); };
+
+template <class T>
+struct IsField : std::false_type {};
+template <class C, class T>
+struct IsField<Field<C, T>> : std::true_type {};
+
+template <class T>
+struct IsMethod : std::false_type {};
+template <class C>
+struct IsMethod<Method<C>> : std::true_type {};
+
+// Calls visit(entry) for every field (not method) of T's list, in order.
+template <class T, class V>
+void forEachField(V&& visit) {
+    if constexpr (HasFields<T>)
+        std::apply([&](const auto&... entry) { (([&] {
+                                                     if constexpr (IsField<std::decay_t<decltype(entry)>>::value)
+                                                         visit(entry);
+                                                 }()),
+                                                ...); },
+                   T::fieldList());
+}
+
+template <class T, class V>
+void forEachMethod(V&& visit) {
+    if constexpr (HasFields<T>)
+        std::apply([&](const auto&... entry) { (([&] {
+                                                     if constexpr (IsMethod<std::decay_t<decltype(entry)>>::value)
+                                                         visit(entry);
+                                                 }()),
+                                                ...); },
+                   T::fieldList());
+}
+
+}  // namespace platform::reflect

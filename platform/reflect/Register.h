@@ -1,0 +1,53 @@
+#pragma once
+// Makes a component or asset type known by name, from its field list.
+#include <memory>
+#include <string>
+#include <typeindex>
+
+#include "platform/core/TypeInfo.h"
+#include "platform/reflect/Codec.h"
+
+namespace platform::reflect {
+
+template <class T>
+TypeInfo describe(std::string name) {
+    TypeInfo info;
+    info.name = std::move(name);
+    info.type = std::type_index(typeid(T));
+    forEachField<T>([&](const auto& f) {
+        using Value = std::decay_t<decltype(std::declval<T&>().*(f.member))>;
+        const auto member = f.member;
+        info.fields.push_back(FieldInfo{
+            f.name,
+            [member](Object& target, const nlohmann::json& value, ReadContext& context) {
+                Codec<Value>::read(value, static_cast<T&>(target).*member, context);
+            },
+            [member](const Object& source, nlohmann::ordered_json& out) {
+                out = Codec<Value>::write(static_cast<const T&>(source).*member);
+            },
+            [member](const Object& source, Object& target, const CopyMap& map) {
+                Codec<Value>::copy(static_cast<const T&>(source).*member, static_cast<T&>(target).*member, map);
+            }});
+    });
+    forEachMethod<T>([&](const auto& m) {
+        const auto function = m.function;
+        info.methods.push_back(MethodInfo{m.name, [function](Object& target) { (static_cast<T&>(target).*function)(); }});
+    });
+    return info;
+}
+
+template <class T>
+void RegisterComponent(std::string name) {
+    TypeInfo info = describe<T>(std::move(name));
+    info.createComponent = [] { return std::make_shared<T>(); };
+    TypeRegistry::instance().Add(std::move(info));
+}
+
+template <class T>
+void RegisterAsset(std::string name) {
+    TypeInfo info = describe<T>(std::move(name));
+    info.createObject = [] { return std::make_shared<T>(); };
+    TypeRegistry::instance().Add(std::move(info));
+}
+
+}  // namespace platform::reflect

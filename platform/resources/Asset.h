@@ -1,0 +1,13 @@
+#pragma once
+// A configuration asset: authored data loaded by name from content/resources, one shared
+// object per name and type for the rest of the process.
+#include "platform/core/Object.h"
+
+namespace platform {
+
+class Asset : public Object {
+protected:
+    Asset() = default;
+};
+
+}  // namespace platform

@@ -1,0 +1,28 @@
+#pragma once
+// Scene files (content/scenes/<Name>.json) and templates: a tree of objects with names, active
+// flags, placements and components with their authored fields, references by path.
+//
+//     {"objects": [{"name": "Camera", "active": true, "position": [0, 0, -10], "rotation": 0,
+//                   "scale": [1, 1, 1], "components": [{"type": "Camera", "orthographicSize": 5}],
+//                   "children": []}]}
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <string>
+
+namespace platform {
+
+class Engine;
+class Scene;
+class GameObject;
+
+class SceneLoader {
+public:
+    // Reads content/scenes/build.json (the ordered scene list) and installs the scene builder.
+    static void Install(Engine& engine);
+    // Builds the objects of a scene file into `scene`; throws LoadError.
+    static void Build(Engine& engine, Scene& scene, const std::filesystem::path& file);
+    // Builds a template (an object tree that belongs to no scene); throws LoadError.
+    static GameObject& BuildTemplate(Engine& engine, const std::filesystem::path& file);
+};
+
+}  // namespace platform

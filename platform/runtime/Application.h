@@ -1,0 +1,30 @@
+#pragma once
+// One run of the game: the engine with its modules, the first scene, the frame loop on the real
+// clock (window) or a simulated one (headless), the script, the trace and the exit status.
+#include <filesystem>
+#include <functional>
+
+#include "platform/runtime/Options.h"
+
+namespace platform {
+
+class Application {
+public:
+    // `registerTypes` makes the game's component and asset types known before any scene loads.
+    Application(Options options, std::filesystem::path defaultContent, std::function<void()> registerTypes);
+    // 0 after a normal end, 1 when content is broken, 2 for a bad script or trace file.
+    int Run();
+
+    // Asks a running application to quit at the end of the frame (signals, window close).
+    static void RequestQuit();
+
+private:
+    Options options_;
+    std::filesystem::path defaultContent_;
+    std::function<void()> registerTypes_;
+};
+
+// The command-line entry: parses the options, prints usage errors (status 2) and runs.
+int RunMain(int argc, char** argv, std::filesystem::path defaultContent, std::function<void()> registerTypes);
+
+}  // namespace platform

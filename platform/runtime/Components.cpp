@@ -1,0 +1,7 @@
+#include "platform/runtime/Components.h"
+
+namespace platform {
+
+void RegisterComponents() {}
+
+}  // namespace platform

@@ -1,0 +1,71 @@
+#include "platform/runtime/Options.h"
+
+#include <charconv>
+
+namespace platform {
+namespace {
+
+template <class T>
+T number(const std::string& option, const std::string& text, T minimum) {
+    T value{};
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (ec != std::errc() || ptr != end || value < minimum)
+        throw UsageError("option " + option + ": '" + text + "' is not a valid value");
+    return value;
+}
+
+}  // namespace
+
+const char* Usage() {
+    return "usage: lumbra [--headless] [--scene NAME|INDEX] [--fps N] [--seconds S | --frames N] [--seed N]\n"
+           "              [--data-dir DIR] [--content DIR] [--script FILE] [--trace FILE] [--size WxH]\n"
+           "              [--screenshot FILE --at SECONDS]... [--audio-buffer FRAMES] [--debug-draw]\n"
+           "              [--autoplay] [--help]";
+}
+
+Options ParseOptions(const std::vector<std::string>& args) {
+    Options o;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&]() -> const std::string& {
+            if (i + 1 >= args.size()) throw UsageError("option " + a + " needs a value");
+            return args[++i];
+        };
+        if (a == "--headless") o.headless = true;
+        else if (a == "--help" || a == "-h") o.help = true;
+        else if (a == "--debug-draw") o.debugDraw = true;
+        else if (a == "--autoplay") o.autoplay = true;
+        else if (a == "--scene") o.scene = value();
+        else if (a == "--fps") o.fps = number<double>(a, value(), 0.0);
+        else if (a == "--seconds") o.seconds = number<double>(a, value(), 0.0);
+        else if (a == "--frames") o.frames = number<long>(a, value(), 0);
+        else if (a == "--seed") o.seed = number<unsigned long long>(a, value(), 0);
+        else if (a == "--data-dir") o.dataDir = value();
+        else if (a == "--content") o.contentDir = value();
+        else if (a == "--script") o.script = value();
+        else if (a == "--trace") o.trace = value();
+        else if (a == "--audio-buffer") o.audioBuffer = number<int>(a, value(), 16);
+        else if (a == "--size") {
+            const std::string& v = value();
+            const size_t x = v.find('x');
+            if (x == std::string::npos) throw UsageError("option --size: '" + v + "' is not WIDTHxHEIGHT");
+            o.width = number<int>(a, v.substr(0, x), 1);
+            o.height = number<int>(a, v.substr(x + 1), 1);
+        } else if (a == "--screenshot") {
+            o.screenshots.push_back({value(), -1});
+        } else if (a == "--at") {
+            if (o.screenshots.empty() || o.screenshots.back().at >= 0)
+                throw UsageError("option --at must follow a --screenshot FILE");
+            o.screenshots.back().at = number<double>(a, value(), 0.0);
+        } else {
+            throw UsageError("unknown option " + a);
+        }
+    }
+    for (const Screenshot& s : o.screenshots)
+        if (s.at < 0) throw UsageError("option --screenshot " + s.file + " needs --at SECONDS");
+    if (o.fps && *o.fps == 0 && o.headless) throw UsageError("option --fps: a headless run needs a frame rate above 0");
+    return o;
+}
+
+}  // namespace platform

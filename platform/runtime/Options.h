@@ -1,0 +1,44 @@
+#pragma once
+// The executable's command line.
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+struct Screenshot {
+    std::string file;
+    double at = 0;
+};
+
+struct Options {
+    bool headless = false;
+    bool help = false;
+    std::string scene;  // name or build index; empty: the first of the build list
+    std::optional<double> fps;
+    std::optional<double> seconds;
+    std::optional<long> frames;
+    std::optional<unsigned long long> seed;
+    std::string dataDir;
+    std::string contentDir;
+    std::string script;
+    std::string trace;
+    int width = 1280;
+    int height = 720;
+    int audioBuffer = 256;
+    bool debugDraw = false;
+    bool autoplay = false;
+    std::vector<Screenshot> screenshots;
+};
+
+class UsageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Throws UsageError naming the offending option.
+Options ParseOptions(const std::vector<std::string>& args);
+const char* Usage();
+
+}  // namespace platform
