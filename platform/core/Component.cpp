@@ -14,9 +14,13 @@ RoutineHandle Behaviour::StartCoroutine(Routine routine) {
     return gameObject().engine().routines().Start(*this, std::move(routine));
 }
 
-void Behaviour::StopCoroutine(RoutineHandle handle) { gameObject().engine().routines().Stop(handle); }
+void Behaviour::StopCoroutine(RoutineHandle handle) {
+    gameObject().engine().routines().Stop(handle);
+}
 
-void Behaviour::StopAllCoroutines() { gameObject().engine().routines().StopAll(*this); }
+void Behaviour::StopAllCoroutines() {
+    gameObject().engine().routines().StopAll(*this);
+}
 
 void Behaviour::Invoke(std::string_view method, float delay) {
     gameObject().engine().AddInvoke(*this, method, delay, -1);
@@ -26,10 +30,16 @@ void Behaviour::InvokeRepeating(std::string_view method, float delay, float repe
     gameObject().engine().AddInvoke(*this, method, delay, repeatRate);
 }
 
-void Behaviour::CancelInvoke() { gameObject().engine().CancelInvokes(*this, {}); }
+void Behaviour::CancelInvoke() {
+    gameObject().engine().CancelInvokes(*this, {});
+}
 
-void Behaviour::CancelInvoke(std::string_view method) { gameObject().engine().CancelInvokes(*this, method); }
+void Behaviour::CancelInvoke(std::string_view method) {
+    gameObject().engine().CancelInvokes(*this, method);
+}
 
-bool Behaviour::IsInvoking(std::string_view method) const { return gameObject().engine().HasInvoke(*this, method); }
+bool Behaviour::IsInvoking(std::string_view method) const {
+    return gameObject().engine().HasInvoke(*this, method);
+}
 
 }  // namespace platform

@@ -51,9 +51,13 @@ Engine& Engine::current() {
     return *currentEngine;
 }
 
-Engine* Engine::currentOrNull() { return currentEngine; }
+Engine* Engine::currentOrNull() {
+    return currentEngine;
+}
 
-void Engine::AddModule(std::shared_ptr<EngineModule> module) { modules_.push_back(std::move(module)); }
+void Engine::AddModule(std::shared_ptr<EngineModule> module) {
+    modules_.push_back(std::move(module));
+}
 
 void Engine::reportFailure(const Component& component, std::string_view what, const char* message) {
     Log::Error(std::string(what) + " of " + component.gameObject().path() + " failed: " + message);
@@ -171,7 +175,8 @@ void Engine::SendApplicationPause(bool paused) {
     Trace::Emit("pause", {{"value", paused}});
     for (GameObject* object : AllObjects(true))
         for (const auto& c : object->components_)
-            if (c->awoken_ && !c->destroying_) Guard(*c, "OnApplicationPause", [&] { c->OnApplicationPause(paused); });
+            if (c->awoken_ && !c->destroying_)
+                Guard(*c, "OnApplicationPause", [&] { c->OnApplicationPause(paused); });
     for (const auto& m : modules_) m->ApplicationPause(paused);
 }
 
@@ -179,7 +184,8 @@ void Engine::SendApplicationQuit() {
     Trace::Emit("quit", {});
     for (GameObject* object : AllObjects(true))
         for (const auto& c : object->components_)
-            if (c->awoken_ && !c->destroying_) Guard(*c, "OnApplicationQuit", [&] { c->OnApplicationQuit(); });
+            if (c->awoken_ && !c->destroying_)
+                Guard(*c, "OnApplicationQuit", [&] { c->OnApplicationQuit(); });
     for (const auto& m : modules_) m->ApplicationQuit();
 }
 
@@ -354,7 +360,8 @@ void Engine::fireInvokes() {
         if (invokes_[i].rate < 0)
             invokes_[i].cancelled = true;
         else
-            invokes_[i].next = invokes_[i].rate > 0 ? invokes_[i].next + invokes_[i].rate : clock_.time + 1e-9;
+            invokes_[i].next =
+                invokes_[i].rate > 0 ? invokes_[i].next + invokes_[i].rate : clock_.time + 1e-9;
         const TypeInfo* type = TypeRegistry::instance().Find(typeid(*owner));
         if (const MethodInfo* m = type ? type->method(method) : nullptr)
             Guard(*owner, method, [&] { m->call(*owner); });
@@ -374,6 +381,8 @@ void Destroy(Component* component) {
     if (component) component->gameObject().engine().Destroy(*component);
 }
 
-void DontDestroyOnLoad(GameObject& object) { object.engine().DontDestroyOnLoad(object); }
+void DontDestroyOnLoad(GameObject& object) {
+    object.engine().DontDestroyOnLoad(object);
+}
 
 }  // namespace platform

@@ -94,7 +94,8 @@ public:
     bool HasInvoke(const Behaviour& owner, std::string_view method) const;
 
     // A live copy of a template's tree; see Instantiate.h.
-    GameObject& Instantiate(const GameObject& original, Transform* parent, const Vec3* position, const float* rotation);
+    GameObject& Instantiate(const GameObject& original, Transform* parent, const Vec3* position,
+                            const float* rotation);
 
     // Moves objects of a scene in and out when scenes change.
     void UnloadScene(Scene& scene);
@@ -125,7 +126,8 @@ private:
         bool cancelled = false;
     };
 
-    GameObject& copyTree(const GameObject& original, Transform* parent, std::unordered_map<const Object*, Object*>& map,
+    GameObject& copyTree(const GameObject& original, Transform* parent,
+                         std::unordered_map<const Object*, Object*>& map,
                          std::vector<std::pair<const Component*, Component*>>& copied);
     void reportFailure(const Component& component, std::string_view what, const char* message);
     void runStarts();

@@ -27,7 +27,8 @@ void GameObject::SetActive(bool value) {
     if (activeSelf_ == value) return;
     const bool was = activeInHierarchy();
     activeSelf_ = value;
-    if (!isTemplate() && !engine_.lifecycleSuspended()) Trace::Emit("active", {{"path", path()}, {"value", value}});
+    if (!isTemplate() && !engine_.lifecycleSuspended())
+        Trace::Emit("active", {{"path", path()}, {"value", value}});
     if (was != activeInHierarchy()) engine_.RefreshTree(*this);
 }
 
@@ -39,7 +40,8 @@ Scene* GameObject::scene() const {
 
 std::string GameObject::path() const {
     std::string out = name();
-    for (const Transform* t = transform_.parent(); t; t = t->parent()) out = t->gameObject().name() + "/" + out;
+    for (const Transform* t = transform_.parent(); t; t = t->parent())
+        out = t->gameObject().name() + "/" + out;
     return out;
 }
 

@@ -9,7 +9,8 @@ namespace platform {
 // Keeps the original's local placement under `parent` (the active scene's root when null).
 GameObject& Instantiate(const GameObject& original, Transform* parent = nullptr);
 // Places the copy at a world position and z rotation.
-GameObject& Instantiate(const GameObject& original, Vec3 position, float rotation, Transform* parent = nullptr);
+GameObject& Instantiate(const GameObject& original, Vec3 position, float rotation,
+                        Transform* parent = nullptr);
 
 template <class T>
 T* Instantiate(const T& originalComponent, Transform* parent = nullptr) {

@@ -32,9 +32,12 @@ bool parseHexByte(std::string_view s, int& out) {
 
 const char* Log::levelName(LogLevel level) {
     switch (level) {
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
     }
     return "info";
 }
@@ -52,8 +55,11 @@ std::string Log::renderColourTags(std::string_view text, bool colour) {
             const size_t hexLen = end == std::string_view::npos ? 0 : end - hexStart;
             int r = 0, g = 0, b = 0;
             if ((hexLen == 6 || hexLen == 8) && parseHexByte(text.substr(hexStart, 2), r) &&
-                parseHexByte(text.substr(hexStart + 2, 2), g) && parseHexByte(text.substr(hexStart + 4, 2), b)) {
-                if (colour) out += "\x1b[38;2;" + std::to_string(r) + ';' + std::to_string(g) + ';' + std::to_string(b) + 'm';
+                parseHexByte(text.substr(hexStart + 2, 2), g) &&
+                parseHexByte(text.substr(hexStart + 4, 2), b)) {
+                if (colour)
+                    out += "\x1b[38;2;" + std::to_string(r) + ';' + std::to_string(g) + ';' +
+                           std::to_string(b) + 'm';
                 i = end + 1;
                 continue;
             }
@@ -73,7 +79,9 @@ void Log::listener(Listener listener) {
     logListener = std::move(listener);
 }
 
-void Log::quiet(bool value) { logQuiet = value; }
+void Log::quiet(bool value) {
+    logQuiet = value;
+}
 
 void Log::Write(LogLevel level, std::string_view text) {
     Listener listener;
@@ -81,7 +89,9 @@ void Log::Write(LogLevel level, std::string_view text) {
         std::lock_guard lock(logMutex);
         if (!logQuiet) {
             static const bool terminal = isatty(STDERR_FILENO) == 1;
-            const char* prefix = level == LogLevel::Error ? "error: " : level == LogLevel::Warning ? "warning: " : "";
+            const char* prefix = level == LogLevel::Error     ? "error: "
+                                 : level == LogLevel::Warning ? "warning: "
+                                                              : "";
             const std::string shown = terminal ? renderColourTags(text, true) : std::string(text);
             std::fprintf(stderr, "%s%s\n", prefix, shown.c_str());
         }
@@ -91,8 +101,14 @@ void Log::Write(LogLevel level, std::string_view text) {
     if (listener) listener(level, text);
 }
 
-void Log::Info(std::string_view text) { Write(LogLevel::Info, text); }
-void Log::Warning(std::string_view text) { Write(LogLevel::Warning, text); }
-void Log::Error(std::string_view text) { Write(LogLevel::Error, text); }
+void Log::Info(std::string_view text) {
+    Write(LogLevel::Info, text);
+}
+void Log::Warning(std::string_view text) {
+    Write(LogLevel::Warning, text);
+}
+void Log::Error(std::string_view text) {
+    Write(LogLevel::Error, text);
+}
 
 }  // namespace platform

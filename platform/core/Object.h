@@ -40,8 +40,7 @@ public:
         if (object) life_ = static_cast<const Object*>(object)->weak_from_this();
     }
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.get())) {}
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.get())) {}
 
     // The object, or nullptr when it was never set or has been destroyed.
     T* get() const { return raw_ && !life_.expired() ? raw_ : nullptr; }

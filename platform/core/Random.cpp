@@ -7,7 +7,9 @@ std::mt19937_64& Random::generator() {
     return engine;
 }
 
-void Random::seed(std::uint64_t value) { generator().seed(value); }
+void Random::seed(std::uint64_t value) {
+    generator().seed(value);
+}
 
 int Random::Range(int minInclusive, int maxExclusive) {
     if (maxExclusive <= minInclusive) return minInclusive;
@@ -21,6 +23,8 @@ float Random::Range(float minInclusive, float maxInclusive) {
     return pick(generator());
 }
 
-float Random::value() { return Range(0.0f, 1.0f); }
+float Random::value() {
+    return Range(0.0f, 1.0f);
+}
 
 }  // namespace platform

@@ -8,10 +8,14 @@
 
 namespace platform {
 namespace {
-Routines& scheduler() { return Engine::current().routines(); }
+Routines& scheduler() {
+    return Engine::current().routines();
+}
 }  // namespace
 
-bool RoutineHandle::running() const { return Engine::current().routines().Running(*this); }
+bool RoutineHandle::running() const {
+    return Engine::current().routines().Running(*this);
+}
 
 Routine& Routine::operator=(Routine&& other) noexcept {
     if (this != &other) {

@@ -61,7 +61,9 @@ public:
         std::suspend_always await_transform(NextFrame);
         std::suspend_always await_transform(WaitForEndOfFrame);
         std::suspend_always await_transform(CustomYieldInstruction& instruction);
-        std::suspend_always await_transform(CustomYieldInstruction&& instruction) { return await_transform(instruction); }
+        std::suspend_always await_transform(CustomYieldInstruction&& instruction) {
+            return await_transform(instruction);
+        }
         // Another routine: started on the same owner, this one resumes once it has ended.
         struct AwaitRoutine {
             bool ready;

@@ -88,13 +88,19 @@ bool Routines::ready(const Slot& slot, long frame, double now, double realNow) c
     const Routine::promise_type& p = slot.handle.promise();
     if (frame < p.readyFrame) return false;
     switch (p.wait) {
-        case WaitKind::Frame: return true;
-        case WaitKind::Seconds: return now >= p.until;
-        case WaitKind::Realtime: return realNow >= p.until;
-        case WaitKind::Custom: return !p.custom->keepWaiting();
-        case WaitKind::Routine: return !Running(p.awaited);
+        case WaitKind::Frame:
+            return true;
+        case WaitKind::Seconds:
+            return now >= p.until;
+        case WaitKind::Realtime:
+            return realNow >= p.until;
+        case WaitKind::Custom:
+            return !p.custom->keepWaiting();
+        case WaitKind::Routine:
+            return !Running(p.awaited);
         case WaitKind::EndOfFrame:
-        case WaitKind::None: return false;
+        case WaitKind::None:
+            return false;
     }
     return false;
 }

@@ -44,7 +44,8 @@ public:
     // on a broken or missing scene. Installed by the resources module.
     using Builder = std::function<void(Engine&, Scene&)>;
 
-    explicit SceneManager(Engine& engine) : engine_(engine), active_(std::make_unique<Scene>("Untitled", -1)) {}
+    explicit SceneManager(Engine& engine)
+        : engine_(engine), active_(std::make_unique<Scene>("Untitled", -1)) {}
 
     void buildList(std::vector<std::string> names) { buildList_ = std::move(names); }
     const std::vector<std::string>& buildList() const { return buildList_; }

@@ -25,8 +25,9 @@ struct Shape {
     bool numeric;
 };
 
-constexpr Shape shapes[] = {{"click", 1, false}, {"tap", 2, true},   {"key", 1, false},       {"pause", 0, false},
-                            {"resume", 0, false}, {"quit", 0, false}, {"timescale", 1, true}};
+constexpr Shape shapes[] = {{"click", 1, false},   {"tap", 2, true},     {"key", 1, false},
+                            {"pause", 0, false},   {"resume", 0, false}, {"quit", 0, false},
+                            {"timescale", 1, true}};
 
 }  // namespace
 
@@ -56,7 +57,8 @@ Script Script::Parse(const std::string& text, const std::string& sourceName) {
         };
         ScriptCommand command;
         command.line = number;
-        if (!parseNumber(parts[0], command.at) || command.at < 0) fail("'" + parts[0] + "' is not a time in seconds");
+        if (!parseNumber(parts[0], command.at) || command.at < 0)
+            fail("'" + parts[0] + "' is not a time in seconds");
         if (command.at < last) fail("time " + parts[0] + " is earlier than the line before");
         last = command.at;
         if (parts.size() < 2) fail("a command is missing after the time");
@@ -87,12 +89,14 @@ void Script::run(Engine& engine, ScriptInput* input, const ScriptCommand& c) {
     if (c.verb == "click") {
         GameObject* target = engine.FindByPathSuffix(c.args[0]);
         if (!target)
-            Log::Error("script line " + std::to_string(c.line) + ": no active object '" + c.args[0] + "' to click");
+            Log::Error("script line " + std::to_string(c.line) + ": no active object '" + c.args[0] +
+                       "' to click");
         else
             Pointer::Click(*target);
     } else if (c.verb == "tap" || c.verb == "key") {
         if (!input) {
-            Log::Warning("script line " + std::to_string(c.line) + ": '" + c.verb + "' needs the input module");
+            Log::Warning("script line " + std::to_string(c.line) + ": '" + c.verb +
+                         "' needs the input module");
         } else if (c.verb == "tap") {
             input->Tap(std::stof(c.args[0]), std::stof(c.args[1]));
         } else {

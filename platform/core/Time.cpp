@@ -18,19 +18,41 @@ void Clock::Advance(double realDelta) {
 }
 
 namespace {
-Clock& clock() { return Engine::current().clock(); }
+Clock& clock() {
+    return Engine::current().clock();
+}
 }  // namespace
 
-float Time::deltaTime() { return static_cast<float>(clock().deltaTime); }
-float Time::unscaledDeltaTime() { return static_cast<float>(clock().unscaledDeltaTime); }
-float Time::time() { return static_cast<float>(clock().time); }
-float Time::realtimeSinceStartup() { return static_cast<float>(clock().realtime); }
-double Time::timeAsDouble() { return clock().time; }
-double Time::realtimeAsDouble() { return clock().realtime; }
-float Time::timeScale() { return clock().timeScale; }
-void Time::timeScale(float value) { clock().timeScale = std::max(0.0f, value); }
-float Time::fixedDeltaTime() { return static_cast<float>(Clock::fixedStep); }
-long Time::frameCount() { return clock().frameCount; }
+float Time::deltaTime() {
+    return static_cast<float>(clock().deltaTime);
+}
+float Time::unscaledDeltaTime() {
+    return static_cast<float>(clock().unscaledDeltaTime);
+}
+float Time::time() {
+    return static_cast<float>(clock().time);
+}
+float Time::realtimeSinceStartup() {
+    return static_cast<float>(clock().realtime);
+}
+double Time::timeAsDouble() {
+    return clock().time;
+}
+double Time::realtimeAsDouble() {
+    return clock().realtime;
+}
+float Time::timeScale() {
+    return clock().timeScale;
+}
+void Time::timeScale(float value) {
+    clock().timeScale = std::max(0.0f, value);
+}
+float Time::fixedDeltaTime() {
+    return static_cast<float>(Clock::fixedStep);
+}
+long Time::frameCount() {
+    return clock().frameCount;
+}
 
 std::tm Time::now() {
     const std::time_t t = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());

@@ -1,8 +1,8 @@
 #pragma once
 // The trace: one JSON object per line for every observable effect of a run, with the frame,
 // scaled time (t) and real time (rt) of the moment it happened.
-#include <nlohmann/json.hpp>
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 

@@ -22,7 +22,9 @@ Vec3 divide(Vec3 v, Vec3 by) {
     return {safe(v.x, by.x), safe(v.y, by.y), safe(v.z, by.z)};
 }
 
-Vec3 multiply(Vec3 a, Vec3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
+Vec3 multiply(Vec3 a, Vec3 b) {
+    return {a.x * b.x, a.y * b.y, a.z * b.z};
+}
 
 }  // namespace
 
@@ -111,7 +113,9 @@ Vec3 Transform::InverseTransformPoint(Vec3 world) const {
     return divide(rotateZ(p - localPosition_, -localRotation_), localScale_);
 }
 
-Vec3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
+Vec3 Transform::position() const {
+    return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+}
 
 void Transform::position(Vec3 world) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;

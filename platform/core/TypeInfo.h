@@ -2,9 +2,9 @@
 // Run-time descriptions of component and asset types: how to create one, its fields in
 // declared order (read from authored JSON, written out, copied into a copy of a template) and
 // its methods callable by name. Built from each type's field list by platform/reflect.
-#include <nlohmann/json.hpp>
 #include <functional>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <typeindex>

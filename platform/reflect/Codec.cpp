@@ -13,7 +13,9 @@ std::string PlainContext::ContentPath(std::string_view relative) const {
     return contentDir_.empty() ? std::string(relative) : contentDir_ + "/" + std::string(relative);
 }
 
-void fail(const std::string& message) { throw FieldError({}, message); }
+void fail(const std::string& message) {
+    throw FieldError({}, message);
+}
 
 void expectType(const nlohmann::json& value, bool ok, const char* expected) {
     if (!ok) fail(std::string("expected ") + expected + ", found " + value.dump());
@@ -36,7 +38,8 @@ float number(const nlohmann::json& v) {
 void readNumbers(const nlohmann::json& v, float* out, const char* const* keys, size_t count, size_t minimum) {
     if (v.is_array()) {
         if (v.size() < minimum || v.size() > count)
-            fail("expected " + std::to_string(minimum) + " to " + std::to_string(count) + " numbers, found " + v.dump());
+            fail("expected " + std::to_string(minimum) + " to " + std::to_string(count) + " numbers, found " +
+                 v.dump());
         for (size_t i = 0; i < v.size(); ++i) out[i] = number(v[i]);
         return;
     }
@@ -58,7 +61,9 @@ void Codec<Vec2>::read(const nlohmann::json& v, Vec2& out, ReadContext&) {
     out = {values[0], values[1]};
 }
 
-nlohmann::ordered_json Codec<Vec2>::write(const Vec2& v) { return {{"x", v.x}, {"y", v.y}}; }
+nlohmann::ordered_json Codec<Vec2>::write(const Vec2& v) {
+    return {{"x", v.x}, {"y", v.y}};
+}
 
 void Codec<Vec3>::read(const nlohmann::json& v, Vec3& out, ReadContext&) {
     static const char* const keys[] = {"x", "y", "z"};
@@ -67,14 +72,17 @@ void Codec<Vec3>::read(const nlohmann::json& v, Vec3& out, ReadContext&) {
     out = {values[0], values[1], values[2]};
 }
 
-nlohmann::ordered_json Codec<Vec3>::write(const Vec3& v) { return {{"x", v.x}, {"y", v.y}, {"z", v.z}}; }
+nlohmann::ordered_json Codec<Vec3>::write(const Vec3& v) {
+    return {{"x", v.x}, {"y", v.y}, {"z", v.z}};
+}
 
 void Codec<Color>::read(const nlohmann::json& v, Color& out, ReadContext&) {
     if (v.is_string()) {
         const std::string text = v.get<std::string>();
         unsigned r = 0, g = 0, b = 0, a = 255;
-        const bool ok = (text.size() == 7 && std::sscanf(text.c_str(), "#%02x%02x%02x", &r, &g, &b) == 3) ||
-                        (text.size() == 9 && std::sscanf(text.c_str(), "#%02x%02x%02x%02x", &r, &g, &b, &a) == 4);
+        const bool ok =
+            (text.size() == 7 && std::sscanf(text.c_str(), "#%02x%02x%02x", &r, &g, &b) == 3) ||
+            (text.size() == 9 && std::sscanf(text.c_str(), "#%02x%02x%02x%02x", &r, &g, &b, &a) == 4);
         if (!ok) fail("expected a colour \"#rrggbb\" or \"#rrggbbaa\", found " + v.dump());
         out = {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
         return;
@@ -116,7 +124,8 @@ void Codec<Event>::read(const nlohmann::json& v, Event& out, ReadContext& contex
             Event::PersistentCall persistent;
             persistent.method = call["method"].get<std::string>();
             if (!call.contains("component")) {
-                if (persistent.method != "SetActive") fail("a call to '" + persistent.method + "' needs a component");
+                if (persistent.method != "SetActive")
+                    fail("a call to '" + persistent.method + "' needs a component");
                 persistent.target = object;
                 persistent.argument = call.value("argument", false);
             } else {

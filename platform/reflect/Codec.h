@@ -147,8 +147,7 @@ template <class T>
 void copyFields(const T& src, T& dst, const CopyMap& map);
 
 template <class T>
-    requires(HasFields<T> && !std::is_base_of_v<Object, T>)
-struct Codec<T> {
+requires(HasFields<T> && !std::is_base_of_v<Object, T>) struct Codec<T> {
     static void read(const nlohmann::json& v, T& out, ReadContext& context) { readFields(v, out, context); }
     static nlohmann::ordered_json write(const T& v) { return writeFields(v); }
     static void copy(const T& src, T& dst, const CopyMap& map) { copyFields(src, dst, map); }
@@ -208,7 +207,8 @@ struct Codec<Ref<T>> {
             out = object;
         } else {
             T* component = object->GetComponent<T>();
-            if (!component) fail("object '" + v.get<std::string>() + "' has no component of the field's type");
+            if (!component)
+                fail("object '" + v.get<std::string>() + "' has no component of the field's type");
             out = component;
         }
     }

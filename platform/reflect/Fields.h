@@ -56,7 +56,9 @@ constexpr auto fields(Es... entries) {
 }
 
 template <class T>
-concept HasFields = requires { T::fieldList(); };
+concept HasFields = requires {
+    T::fieldList();
+};
 
 template <class T>
 struct IsField : std::false_type {};
@@ -72,23 +74,27 @@ struct IsMethod<Method<C>> : std::true_type {};
 template <class T, class V>
 void forEachField(V&& visit) {
     if constexpr (HasFields<T>)
-        std::apply([&](const auto&... entry) { (([&] {
-                                                     if constexpr (IsField<std::decay_t<decltype(entry)>>::value)
-                                                         visit(entry);
-                                                 }()),
-                                                ...); },
-                   T::fieldList());
+        std::apply(
+            [&](const auto&... entry) {
+                (([&] {
+                     if constexpr (IsField<std::decay_t<decltype(entry)>>::value) visit(entry);
+                 }()),
+                 ...);
+            },
+            T::fieldList());
 }
 
 template <class T, class V>
 void forEachMethod(V&& visit) {
     if constexpr (HasFields<T>)
-        std::apply([&](const auto&... entry) { (([&] {
-                                                     if constexpr (IsMethod<std::decay_t<decltype(entry)>>::value)
-                                                         visit(entry);
-                                                 }()),
-                                                ...); },
-                   T::fieldList());
+        std::apply(
+            [&](const auto&... entry) {
+                (([&] {
+                     if constexpr (IsMethod<std::decay_t<decltype(entry)>>::value) visit(entry);
+                 }()),
+                 ...);
+            },
+            T::fieldList());
 }
 
 }  // namespace platform::reflect

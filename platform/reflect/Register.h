@@ -17,21 +17,23 @@ TypeInfo describe(std::string name) {
     forEachField<T>([&](const auto& f) {
         using Value = std::decay_t<decltype(std::declval<T&>().*(f.member))>;
         const auto member = f.member;
-        info.fields.push_back(FieldInfo{
-            f.name,
-            [member](Object& target, const nlohmann::json& value, ReadContext& context) {
-                Codec<Value>::read(value, static_cast<T&>(target).*member, context);
-            },
-            [member](const Object& source, nlohmann::ordered_json& out) {
-                out = Codec<Value>::write(static_cast<const T&>(source).*member);
-            },
-            [member](const Object& source, Object& target, const CopyMap& map) {
-                Codec<Value>::copy(static_cast<const T&>(source).*member, static_cast<T&>(target).*member, map);
-            }});
+        info.fields.push_back(
+            FieldInfo{f.name,
+                      [member](Object& target, const nlohmann::json& value, ReadContext& context) {
+                          Codec<Value>::read(value, static_cast<T&>(target).*member, context);
+                      },
+                      [member](const Object& source, nlohmann::ordered_json& out) {
+                          out = Codec<Value>::write(static_cast<const T&>(source).*member);
+                      },
+                      [member](const Object& source, Object& target, const CopyMap& map) {
+                          Codec<Value>::copy(static_cast<const T&>(source).*member,
+                                             static_cast<T&>(target).*member, map);
+                      }});
     });
     forEachMethod<T>([&](const auto& m) {
         const auto function = m.function;
-        info.methods.push_back(MethodInfo{m.name, [function](Object& target) { (static_cast<T&>(target).*function)(); }});
+        info.methods.push_back(
+            MethodInfo{m.name, [function](Object& target) { (static_cast<T&>(target).*function)(); }});
     });
     return info;
 }

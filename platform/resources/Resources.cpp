@@ -22,11 +22,17 @@ std::unordered_map<std::string, Ref<GameObject>>& templates() {
 
 }  // namespace
 
-void Resources::contentDirectory(std::filesystem::path directory) { contentRoot() = std::move(directory); }
+void Resources::contentDirectory(std::filesystem::path directory) {
+    contentRoot() = std::move(directory);
+}
 
-const std::filesystem::path& Resources::contentDirectory() { return contentRoot(); }
+const std::filesystem::path& Resources::contentDirectory() {
+    return contentRoot();
+}
 
-std::filesystem::path Resources::Path(std::string_view relative) { return contentRoot() / relative; }
+std::filesystem::path Resources::Path(std::string_view relative) {
+    return contentRoot() / relative;
+}
 
 std::map<std::pair<std::string, std::type_index>, std::shared_ptr<Object>>& Resources::assets() {
     static std::map<std::pair<std::string, std::type_index>, std::shared_ptr<Object>> loaded;

@@ -25,7 +25,8 @@ public:
     template <class T>
     static std::shared_ptr<T> Load(const std::string& name) {
         const auto key = std::make_pair(name, std::type_index(typeid(T)));
-        if (auto it = assets().find(key); it != assets().end()) return std::static_pointer_cast<T>(it->second);
+        if (auto it = assets().find(key); it != assets().end())
+            return std::static_pointer_cast<T>(it->second);
         const std::filesystem::path file = Path("resources/" + name + ".json");
         if (!std::filesystem::exists(file)) return nullptr;
         auto asset = std::make_shared<T>();

@@ -33,11 +33,14 @@ public:
         for (GameObject* root : roots_) {
             if (root->name() != rootName) continue;
             if (slash == std::string_view::npos) return root;
-            if (Transform* found = root->transform().Find(path.substr(slash + 1))) return &found->gameObject();
+            if (Transform* found = root->transform().Find(path.substr(slash + 1)))
+                return &found->gameObject();
         }
         return nullptr;
     }
-    std::string ContentPath(std::string_view relative) const override { return Resources::Path(relative).string(); }
+    std::string ContentPath(std::string_view relative) const override {
+        return Resources::Path(relative).string();
+    }
 
     [[noreturn]] void fail(const std::string& objectPath, const std::string& message) const {
         throw LoadError(file_.string() + ": " + (objectPath.empty() ? "" : objectPath + ": ") + message);
@@ -102,7 +105,8 @@ public:
                 if (key == "type") continue;
                 if (key == "enabled") {
                     auto* behaviour = dynamic_cast<Behaviour*>(p.component);
-                    if (!behaviour || !value.is_boolean()) fail(p.objectPath, p.type->name + ".enabled: expected true or false");
+                    if (!behaviour || !value.is_boolean())
+                        fail(p.objectPath, p.type->name + ".enabled: expected true or false");
                     behaviour->enabled(value.get<bool>());
                     continue;
                 }
@@ -111,7 +115,10 @@ public:
                 try {
                     field->read(*p.component, value, *this);
                 } catch (const reflect::FieldError& e) {
-                    const std::string where = e.field().empty() ? key : (e.field().front() == '[' ? key + e.field() : key + "." + e.field());
+                    const std::string where =
+                        e.field().empty()
+                            ? key
+                            : (e.field().front() == '[' ? key + e.field() : key + "." + e.field());
                     fail(p.objectPath, p.type->name + "." + where + ": " + e.what());
                 } catch (const LoadError&) {
                     throw;
@@ -146,7 +153,8 @@ void SceneLoader::Install(Engine& engine) {
         throw LoadError(file.string() + ": expected {\"scenes\": [\"Name\", ...]}");
     std::vector<std::string> names;
     for (const json& name : document["scenes"]) {
-        if (!name.is_string()) throw LoadError(file.string() + ": scenes: expected scene names, found " + name.dump());
+        if (!name.is_string())
+            throw LoadError(file.string() + ": scenes: expected scene names, found " + name.dump());
         names.push_back(name.get<std::string>());
     }
     engine.scenes().buildList(std::move(names));

@@ -22,7 +22,9 @@ namespace {
 
 std::atomic<bool> quitSignal{false};
 
-void onSignal(int) { quitSignal = true; }
+void onSignal(int) {
+    quitSignal = true;
+}
 
 // Feeds the script's due commands into the first step of each frame.
 class ScriptModule : public EngineModule {
@@ -56,10 +58,15 @@ bool loadFirstScene(Engine& engine, const std::string& scene) {
 
 }  // namespace
 
-Application::Application(Options options, std::filesystem::path defaultContent, std::function<void()> registerTypes)
-    : options_(std::move(options)), defaultContent_(std::move(defaultContent)), registerTypes_(std::move(registerTypes)) {}
+Application::Application(Options options, std::filesystem::path defaultContent,
+                         std::function<void()> registerTypes)
+    : options_(std::move(options)),
+      defaultContent_(std::move(defaultContent)),
+      registerTypes_(std::move(registerTypes)) {}
 
-void Application::RequestQuit() { quitSignal = true; }
+void Application::RequestQuit() {
+    quitSignal = true;
+}
 
 int Application::Run() {
     if (!options_.trace.empty() && !Trace::Open(options_.trace)) {
@@ -78,11 +85,13 @@ int Application::Run() {
     const bool scriptQuits = script && std::any_of(script->commands().begin(), script->commands().end(),
                                                    [](const ScriptCommand& c) { return c.verb == "quit"; });
     if (options_.headless && !options_.seconds && !options_.frames && !scriptQuits) {
-        std::fprintf(stderr, "lumbra: a headless run needs --seconds, --frames or a script that quits\n%s\n", Usage());
+        std::fprintf(stderr, "lumbra: a headless run needs --seconds, --frames or a script that quits\n%s\n",
+                     Usage());
         return 2;
     }
 
-    Resources::contentDirectory(options_.contentDir.empty() ? defaultContent_ : std::filesystem::path(options_.contentDir));
+    Resources::contentDirectory(options_.contentDir.empty() ? defaultContent_
+                                                            : std::filesystem::path(options_.contentDir));
     if (options_.seed) Random::seed(*options_.seed);
     Screen::size(options_.width, options_.height);
     RegisterComponents();
@@ -131,7 +140,8 @@ int Application::Run() {
     return status;
 }
 
-int RunMain(int argc, char** argv, std::filesystem::path defaultContent, std::function<void()> registerTypes) {
+int RunMain(int argc, char** argv, std::filesystem::path defaultContent,
+            std::function<void()> registerTypes) {
     Options options;
     try {
         options = ParseOptions(std::vector<std::string>(argv + 1, argv + argc));

@@ -32,20 +32,34 @@ Options ParseOptions(const std::vector<std::string>& args) {
             if (i + 1 >= args.size()) throw UsageError("option " + a + " needs a value");
             return args[++i];
         };
-        if (a == "--headless") o.headless = true;
-        else if (a == "--help" || a == "-h") o.help = true;
-        else if (a == "--debug-draw") o.debugDraw = true;
-        else if (a == "--autoplay") o.autoplay = true;
-        else if (a == "--scene") o.scene = value();
-        else if (a == "--fps") o.fps = number<double>(a, value(), 0.0);
-        else if (a == "--seconds") o.seconds = number<double>(a, value(), 0.0);
-        else if (a == "--frames") o.frames = number<long>(a, value(), 0);
-        else if (a == "--seed") o.seed = number<unsigned long long>(a, value(), 0);
-        else if (a == "--data-dir") o.dataDir = value();
-        else if (a == "--content") o.contentDir = value();
-        else if (a == "--script") o.script = value();
-        else if (a == "--trace") o.trace = value();
-        else if (a == "--audio-buffer") o.audioBuffer = number<int>(a, value(), 16);
+        if (a == "--headless")
+            o.headless = true;
+        else if (a == "--help" || a == "-h")
+            o.help = true;
+        else if (a == "--debug-draw")
+            o.debugDraw = true;
+        else if (a == "--autoplay")
+            o.autoplay = true;
+        else if (a == "--scene")
+            o.scene = value();
+        else if (a == "--fps")
+            o.fps = number<double>(a, value(), 0.0);
+        else if (a == "--seconds")
+            o.seconds = number<double>(a, value(), 0.0);
+        else if (a == "--frames")
+            o.frames = number<long>(a, value(), 0);
+        else if (a == "--seed")
+            o.seed = number<unsigned long long>(a, value(), 0);
+        else if (a == "--data-dir")
+            o.dataDir = value();
+        else if (a == "--content")
+            o.contentDir = value();
+        else if (a == "--script")
+            o.script = value();
+        else if (a == "--trace")
+            o.trace = value();
+        else if (a == "--audio-buffer")
+            o.audioBuffer = number<int>(a, value(), 16);
         else if (a == "--size") {
             const std::string& v = value();
             const size_t x = v.find('x');
@@ -64,7 +78,8 @@ Options ParseOptions(const std::vector<std::string>& args) {
     }
     for (const Screenshot& s : o.screenshots)
         if (s.at < 0) throw UsageError("option --screenshot " + s.file + " needs --at SECONDS");
-    if (o.fps && *o.fps == 0 && o.headless) throw UsageError("option --fps: a headless run needs a frame rate above 0");
+    if (o.fps && *o.fps == 0 && o.headless)
+        throw UsageError("option --fps: a headless run needs a frame rate above 0");
     return o;
 }
 
