@@ -354,7 +354,7 @@ bool Engine::HasInvoke(const Behaviour& owner, std::string_view method) const {
 void Engine::fireInvokes() {
     const size_t count = invokes_.size();
     for (size_t i = 0; i < count; ++i) {
-        if (invokes_[i].cancelled || clock_.time < invokes_[i].next) continue;
+        if (invokes_[i].cancelled || clock_.time + Clock::tolerance < invokes_[i].next) continue;
         Behaviour* owner = invokes_[i].owner;
         const std::string method = invokes_[i].method;
         if (invokes_[i].rate < 0)

@@ -85,6 +85,7 @@ Routine::promise_type::AwaitRoutine Routine::promise_type::await_transform(Routi
     wait = WaitKind::Routine;
     awaited = handle;
     readyFrame = scheduler().currentFrame;
+    scheduler().Await(handle, self);
     return {false};
 }
 

@@ -48,6 +48,7 @@ public:
         double until = 0;
         CustomYieldInstruction* custom = nullptr;
         RoutineHandle awaited;
+        RoutineHandle self;
         Behaviour* owner = nullptr;
 
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }

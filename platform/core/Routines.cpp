@@ -4,8 +4,12 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Log.h"
+#include "platform/core/Time.h"
 
 namespace platform {
+namespace {
+constexpr double timeTolerance = Clock::tolerance;
+}  // namespace
 
 Routines::~Routines() {
     for (Slot& slot : slots_)
@@ -33,8 +37,9 @@ RoutineHandle Routines::Start(Behaviour& owner, Routine routine) {
     slot.owner = &owner;
     slot.generation = slot.generation == 0 ? 1 : slot.generation;
     slot.stopRequested = false;
-    handle.promise().owner = &owner;
     const RoutineHandle result{index, slot.generation};
+    handle.promise().owner = &owner;
+    handle.promise().self = result;
     running_.push_back({index, slot.generation});
     owner.routines_.push_back(index);
     resume(index);
@@ -72,6 +77,8 @@ void Routines::resume(std::uint32_t index) {
 
 void Routines::finish(std::uint32_t index) {
     Slot& slot = slots_[index];
+    const RoutineHandle awaiter = slot.awaiter;
+    slot.awaiter = {};
     slot.handle.destroy();
     slot.handle = {};
     auto& owned = slot.owner->routines_;
@@ -82,6 +89,15 @@ void Routines::finish(std::uint32_t index) {
     if (slot.generation == 0) slot.generation = 1;
     free_.push_back(index);
     needsCompact_ = true;
+    // A routine waiting on this one goes on at once, in the same frame.
+    if (Running(awaiter)) {
+        Slot& waiting = slots_[awaiter.slot];
+        if (waiting.depth == 0 && waiting.handle.promise().wait == WaitKind::Routine) resume(awaiter.slot);
+    }
+}
+
+void Routines::Await(RoutineHandle awaited, RoutineHandle awaiter) {
+    if (Running(awaited)) slots_[awaited.slot].awaiter = awaiter;
 }
 
 bool Routines::ready(const Slot& slot, long frame, double now, double realNow) const {
@@ -91,9 +107,9 @@ bool Routines::ready(const Slot& slot, long frame, double now, double realNow) c
         case WaitKind::Frame:
             return true;
         case WaitKind::Seconds:
-            return now >= p.until;
+            return now + timeTolerance >= p.until;
         case WaitKind::Realtime:
-            return realNow >= p.until;
+            return realNow + timeTolerance >= p.until;
         case WaitKind::Custom:
             return !p.custom->keepWaiting();
         case WaitKind::Routine:

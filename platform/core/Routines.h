@@ -14,6 +14,8 @@ public:
     void Stop(RoutineHandle handle);
     void StopAll(Behaviour& owner);
     bool Running(RoutineHandle handle) const;
+    // `awaiter` resumes as soon as `awaited` ends.
+    void Await(RoutineHandle awaited, RoutineHandle awaiter);
 
     // Frame step 4: frame, time and custom waits that are due.
     void ResumeDue(long frame, double time, double realtime);
@@ -36,6 +38,7 @@ private:
         std::uint32_t generation = 0;
         int depth = 0;  // > 0 while the routine's code is on the stack
         bool stopRequested = false;
+        RoutineHandle awaiter;
     };
     bool ready(const Slot& slot, long frame, double time, double realtime) const;
     void resume(std::uint32_t index);

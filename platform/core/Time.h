@@ -25,6 +25,9 @@ public:
 struct Clock {
     static constexpr double fixedStep = 0.02;
     static constexpr double maximumDelta = 1.0 / 3.0;
+    // Frame steps are sums of doubles and delays are floats: 0.1 + 0.1 + 0.1 must satisfy a
+    // delay of 0.3f. A microsecond is far below anything a player or a test can tell apart.
+    static constexpr double tolerance = 1e-6;
 
     double time = 0;
     double realtime = 0;

@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include "platform/core/Script.h"
+#include "platform/runtime/Options.h"
+
+namespace coretest {
+namespace {
+
+TEST(Options, ReadsEveryOption) {
+    const platform::Options o = platform::ParseOptions(
+        {"--headless", "--scene", "2",          "--fps",        "240",      "--seconds", "5",
+         "--seed",     "7",       "--data-dir", "/tmp/d",       "--script", "s.txt",     "--trace",
+         "t.jsonl",    "--size",  "800x600",    "--screenshot", "a.png",    "--at",      "1.5"});
+    EXPECT_TRUE(o.headless);
+    EXPECT_EQ(o.scene, "2");
+    EXPECT_EQ(*o.fps, 240);
+    EXPECT_EQ(*o.seconds, 5);
+    EXPECT_EQ(*o.seed, 7u);
+    EXPECT_EQ(o.width, 800);
+    EXPECT_EQ(o.height, 600);
+    ASSERT_EQ(o.screenshots.size(), 1u);
+    EXPECT_EQ(o.screenshots[0].at, 1.5);
+}
+
+struct BadOptions {
+    std::vector<std::string> args;
+    const char* message;
+};
+
+class OptionErrors : public ::testing::TestWithParam<BadOptions> {};
+
+TEST_P(OptionErrors, NameTheOption) {
+    try {
+        platform::ParseOptions(GetParam().args);
+        FAIL() << "accepted";
+    } catch (const platform::UsageError& e) {
+        EXPECT_STREQ(e.what(), GetParam().message);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, OptionErrors,
+    ::testing::Values(BadOptions{{"--bogus"}, "unknown option --bogus"},
+                      BadOptions{{"--fps"}, "option --fps needs a value"},
+                      BadOptions{{"--fps", "fast"}, "option --fps: 'fast' is not a valid value"},
+                      BadOptions{{"--seconds", "-1"}, "option --seconds: '-1' is not a valid value"},
+                      BadOptions{{"--frames", "2.5"}, "option --frames: '2.5' is not a valid value"},
+                      BadOptions{{"--size", "800"}, "option --size: '800' is not WIDTHxHEIGHT"},
+                      BadOptions{{"--at", "1"}, "option --at must follow a --screenshot FILE"},
+                      BadOptions{{"--screenshot", "a.png"}, "option --screenshot a.png needs --at SECONDS"}));
+
+TEST(Script, ParsesCommandsAndComments) {
+    const auto script = platform::Script::Parse(
+        "# start\n0 click Play  # the button\n\n1.5 tap 10 20\n1.5 key Space\n3 quit\n", "s.txt");
+    ASSERT_EQ(script.commands().size(), 4u);
+    EXPECT_EQ(script.commands()[0].verb, "click");
+    EXPECT_EQ(script.commands()[0].args, std::vector<std::string>{"Play"});
+    EXPECT_EQ(script.commands()[1].at, 1.5);
+    EXPECT_EQ(script.commands()[3].line, 6);
+}
+
+struct BadLine {
+    const char* text;
+    const char* message;
+};
+
+class ScriptErrors : public ::testing::TestWithParam<BadLine> {};
+
+TEST_P(ScriptErrors, NameFileLineAndWhy) {
+    try {
+        platform::Script::Parse(GetParam().text, "s.txt");
+        FAIL() << "accepted";
+    } catch (const platform::ScriptError& e) {
+        EXPECT_STREQ(e.what(), GetParam().message);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ScriptErrors,
+    ::testing::Values(BadLine{"soon click A", "s.txt:1: 'soon' is not a time in seconds"},
+                      BadLine{"2 quit\n1 quit", "s.txt:2: time 1 is earlier than the line before"},
+                      BadLine{"1 jump", "s.txt:1: unknown command 'jump'"},
+                      BadLine{"1 tap 10", "s.txt:1: 'tap' takes 2 argument(s)"},
+                      BadLine{"1 tap 10 y", "s.txt:1: 'y' is not a number"},
+                      BadLine{"\n\n3", "s.txt:3: a command is missing after the time"}));
+
+}  // namespace
+}  // namespace coretest
