@@ -1,0 +1,14 @@
+#include "Tovi/util/UtilTypes.h"
+
+#include "Tovi/util/ClearObject.h"
+#include "Tovi/util/Scheduler.h"
+#include "platform/reflect/Register.h"
+
+namespace Tovi {
+
+void RegisterUtilTypes() {
+    platform::reflect::RegisterComponent<Scheduler>("Tovi.Scheduler");
+    platform::reflect::RegisterComponent<ClearObject>("ClearObject");
+}
+
+}  // namespace Tovi
