@@ -1,0 +1,59 @@
+#include "platform/render/Camera.h"
+
+#include <algorithm>
+
+#include "platform/core/Screen.h"
+#include "platform/core/Transform.h"
+
+namespace platform {
+namespace {
+
+std::vector<Camera*>& liveCameras() {
+    static std::vector<Camera*> cameras;
+    return cameras;
+}
+
+}  // namespace
+
+Camera::~Camera() {
+    std::erase(liveCameras(), this);
+}
+
+Camera* Camera::main() {
+    return liveCameras().empty() ? nullptr : liveCameras().front();
+}
+
+void Camera::OnEnable() {
+    liveCameras().push_back(this);
+}
+
+void Camera::OnDisable() {
+    std::erase(liveCameras(), this);
+}
+
+OrthographicView Camera::view() const {
+    return {transform().position().xy(), orthographicSize_};
+}
+
+Affine2D Camera::WorldToPixels(int pixelWidth, int pixelHeight) const {
+    return view().WorldToPixels(pixelWidth, pixelHeight);
+}
+
+Affine2D Camera::worldToScreen() const {
+    const int height = Screen::height();
+    // Pixels count down from the top, screen points up from the bottom.
+    const Affine2D pixelsToScreen{1, 0, 0, -1, 0, static_cast<float>(height)};
+    return pixelsToScreen * WorldToPixels(Screen::width(), height);
+}
+
+Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
+    const Vec2 screen = worldToScreen().Apply(world.xy());
+    return {screen.x, screen.y, world.z};
+}
+
+Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const {
+    const Vec2 world = worldToScreen().Inverse().Apply(screen.xy());
+    return {world.x, world.y, screen.z};
+}
+
+}  // namespace platform

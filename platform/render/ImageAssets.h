@@ -1,0 +1,21 @@
+#pragma once
+// Textures and sprites from PNG files, decoded once per path for the whole process. A file
+// that cannot be read gives one error line naming it and a magenta placeholder, so the gap shows.
+#include <memory>
+#include <string>
+
+#include "platform/render/Sprite.h"
+#include "platform/render/Texture.h"
+
+namespace platform {
+
+class ImageAssets {
+public:
+    static std::shared_ptr<const Texture> LoadTexture(const std::string& path);
+    // The whole PNG as a sprite, cut by the JSON settings beside it when there are any.
+    static std::shared_ptr<const Sprite> LoadSprite(const std::string& pngPath);
+    // Forgets every image (tests start each case afresh); what is still held stays valid.
+    static void Clear();
+};
+
+}  // namespace platform

@@ -1,0 +1,33 @@
+#pragma once
+// The render step of the frame: the main camera's background, then every live renderer of the
+// loaded scenes in sorting order (hierarchy order among equals). The frame is shown at the end
+// of the frame, so modules that render after this one (the user interface) draw on top and
+// end-of-frame routines still see it. Keeps Screen at the target's size.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/Engine.h"
+#include "platform/render/Renderer.h"
+
+namespace platform {
+
+class RenderModule : public EngineModule {
+public:
+    RenderModule(Engine& engine, std::unique_ptr<RenderTarget> target);
+
+    Renderer& renderer() { return renderer_; }
+    // Writes this frame as a PNG just before it is shown.
+    void RequestScreenshot(std::string path);
+
+    void BeginFrame() override;
+    void Render() override;
+    void EndFrame() override;
+
+private:
+    Engine& engine_;
+    Renderer renderer_;
+    std::vector<std::string> screenshots_;
+};
+
+}  // namespace platform

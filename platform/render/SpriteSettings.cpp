@@ -1,0 +1,46 @@
+#include "platform/render/SpriteSettings.h"
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+
+#include "platform/core/Log.h"
+
+namespace platform {
+namespace {
+
+SpriteSettings parse(const nlohmann::json& json) {
+    if (!json.is_object()) throw std::runtime_error("expected an object");
+    SpriteSettings settings;
+    if (auto ppu = json.find("pixelsPerUnit"); ppu != json.end()) {
+        if (!ppu->is_number() || ppu->get<float>() <= 0)
+            throw std::runtime_error("pixelsPerUnit must be a number above 0");
+        settings.pixelsPerUnit = ppu->get<float>();
+    }
+    if (auto pivot = json.find("pivot"); pivot != json.end()) {
+        if (!pivot->is_array() || pivot->size() != 2 || !(*pivot)[0].is_number() || !(*pivot)[1].is_number())
+            throw std::runtime_error("pivot must be [x, y]");
+        settings.pivot = {(*pivot)[0].get<float>(), (*pivot)[1].get<float>()};
+    }
+    return settings;
+}
+
+}  // namespace
+
+std::string SpriteSettings::SidecarPath(const std::string& pngPath) {
+    return std::filesystem::path(pngPath).replace_extension(".json").string();
+}
+
+SpriteSettings SpriteSettings::Read(const std::string& sidecarPath) {
+    std::ifstream in(sidecarPath);
+    if (!in) return {};
+    try {
+        return parse(nlohmann::json::parse(in));
+    } catch (const std::exception& e) {
+        Log::Error("render: broken sprite settings " + sidecarPath + ": " + e.what());
+        return {};
+    }
+}
+
+}  // namespace platform

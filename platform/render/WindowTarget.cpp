@@ -1,0 +1,74 @@
+#include "platform/render/WindowTarget.h"
+
+#include <SDL.h>
+
+#include <stdexcept>
+
+#include "platform/core/Log.h"
+
+namespace platform {
+namespace {
+
+[[noreturn]] void fail(const std::string& what) {
+    throw std::runtime_error("render: cannot " + what + ": " + SDL_GetError());
+}
+
+}  // namespace
+
+WindowTarget::WindowTarget(const WindowSettings& settings) : vsync_(settings.vsync) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("start the video subsystem");
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               settings.size.width, settings.size.height, flags);
+    if (!window_) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        fail("open a window");
+    }
+    const Uint32 rendererFlags = SDL_RENDERER_SOFTWARE | (settings.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+    renderer_ = SDL_CreateRenderer(window_, -1, rendererFlags);
+    if (!renderer_) {
+        SDL_DestroyWindow(window_);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        fail("make the window's renderer");
+    }
+}
+
+WindowTarget::~WindowTarget() {
+    SDL_DestroyRenderer(renderer_);
+    SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void WindowTarget::Present() {
+    SDL_RenderPresent(renderer_);
+}
+
+PixelSize WindowTarget::windowSize() const {
+    PixelSize out;
+    SDL_GetWindowSize(window_, &out.width, &out.height);
+    return out;
+}
+
+void WindowTarget::windowSize(PixelSize value) {
+    SDL_SetWindowSize(window_, value.width, value.height);
+}
+
+void WindowTarget::vsync(bool value) {
+    if (SDL_RenderSetVSync(renderer_, value ? 1 : 0) != 0) {
+        Log::Warning(std::string("render: cannot change vsync: ") + SDL_GetError());
+        return;
+    }
+    vsync_ = value;
+}
+
+bool WindowTarget::fullscreen() const {
+    return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+}
+
+void WindowTarget::fullscreen(bool value) {
+    if (SDL_SetWindowFullscreen(window_, value ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+        Log::Warning(std::string("render: cannot change fullscreen: ") + SDL_GetError());
+}
+
+}  // namespace platform
