@@ -13,6 +13,9 @@
 #include "platform/core/Screen.h"
 #include "platform/core/Script.h"
 #include "platform/core/Trace.h"
+#include "platform/render/OffscreenTarget.h"
+#include "platform/render/RenderModule.h"
+#include "platform/render/WindowTarget.h"
 #include "platform/resources/Resources.h"
 #include "platform/resources/SceneLoader.h"
 #include "platform/runtime/Components.h"
@@ -36,6 +39,45 @@ private:
     Engine& engine_;
     Script script_;
 };
+
+// Requests the screenshots of --screenshot FILE --at SECONDS when their real time comes.
+class ScreenshotModule : public EngineModule {
+public:
+    ScreenshotModule(Engine& engine, RenderModule& render, std::vector<Screenshot> shots)
+        : engine_(engine), render_(render), shots_(std::move(shots)) {}
+    void BeginFrame() override {
+        std::erase_if(shots_, [this](const Screenshot& shot) {
+            if (engine_.clock().realtime + Clock::tolerance < shot.at) return false;
+            render_.RequestScreenshot(shot.file);
+            return true;
+        });
+    }
+
+private:
+    Engine& engine_;
+    RenderModule& render_;
+    std::vector<Screenshot> shots_;
+};
+
+// The window, or an offscreen picture when a headless run takes screenshots; nothing otherwise.
+// Without a display the window cannot open: the run goes on headless and says so.
+std::unique_ptr<RenderTarget> makeTarget(Options& options) {
+    if (!options.headless) {
+        try {
+            WindowSettings settings;
+            settings.size = {options.width, options.height};
+            settings.vsync = !options.fps;
+            return std::make_unique<WindowTarget>(settings);
+        } catch (const std::exception& e) {
+            Log::Warning(std::string("no window could be opened (") + e.what() + "): running headless");
+            options.headless = true;
+            if (!options.seconds && !options.frames) options.seconds = 60;
+        }
+    }
+    if (!options.screenshots.empty())
+        return std::make_unique<OffscreenTarget>(PixelSize{options.width, options.height});
+    return nullptr;
+}
 
 bool loadFirstScene(Engine& engine, const std::string& scene) {
     SceneManager& scenes = engine.scenes();
@@ -112,21 +154,29 @@ int Application::Run() {
             return 1;
         }
         if (script) engine.AddModule(std::make_shared<ScriptModule>(engine, std::move(*script)));
+        if (auto target = makeTarget(options_)) {
+            auto render = std::make_shared<RenderModule>(engine, std::move(target));
+            engine.AddModule(render);
+            if (!options_.screenshots.empty())
+                engine.AddModule(std::make_shared<ScreenshotModule>(engine, *render, options_.screenshots));
+        }
         if (!loadFirstScene(engine, options_.scene)) {
             Trace::Close();
             return 1;
         }
 
+        // Headless: a fixed step on a simulated clock. Window: vsync paces the frames unless
+        // --fps caps them (or frees them with 0).
         const double fps = options_.fps.value_or(60.0);
-        const double step = 1.0 / fps;
+        const double step = fps > 0 ? 1.0 / fps : 0.0;
+        const bool sleepToStep = !options_.headless && options_.fps && fps > 0;
         auto last = std::chrono::steady_clock::now();
         while (!engine.quitRequested() && !quitSignal) {
             if (options_.frames && engine.clock().frameCount >= *options_.frames) break;
             if (options_.seconds && engine.clock().realtime >= *options_.seconds - 1e-9) break;
             double delta = step;
             if (!options_.headless) {
-                // On the real clock: hold to the frame rate, measure what the frame took.
-                std::this_thread::sleep_until(last + std::chrono::duration<double>(step));
+                if (sleepToStep) std::this_thread::sleep_until(last + std::chrono::duration<double>(step));
                 const auto now = std::chrono::steady_clock::now();
                 delta = std::chrono::duration<double>(now - last).count();
                 last = now;

@@ -1,7 +1,11 @@
 #include "platform/runtime/Components.h"
 
+#include "platform/render/RenderTypes.h"
+
 namespace platform {
 
-void RegisterComponents() {}
+void RegisterComponents() {
+    RegisterRenderTypes();
+}
 
 }  // namespace platform
