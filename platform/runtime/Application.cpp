@@ -17,6 +17,7 @@
 #include "platform/render/RenderModule.h"
 #include "platform/render/WindowTarget.h"
 #include "platform/resources/Resources.h"
+#include "platform/storage/DataDirectory.h"
 #include "platform/resources/SceneLoader.h"
 #include "platform/runtime/Components.h"
 
@@ -135,6 +136,7 @@ int Application::Run() {
     Resources::contentDirectory(options_.contentDir.empty() ? defaultContent_
                                                             : std::filesystem::path(options_.contentDir));
     if (options_.seed) Random::seed(*options_.seed);
+    DataDirectory::path(options_.dataDir);
     Screen::size(options_.width, options_.height);
     RegisterComponents();
     if (registerTypes_) registerTypes_();
