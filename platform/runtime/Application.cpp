@@ -7,6 +7,7 @@
 #include <optional>
 #include <thread>
 
+#include "platform/audio/AudioModule.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -17,9 +18,9 @@
 #include "platform/render/RenderModule.h"
 #include "platform/render/WindowTarget.h"
 #include "platform/resources/Resources.h"
-#include "platform/storage/DataDirectory.h"
 #include "platform/resources/SceneLoader.h"
 #include "platform/runtime/Components.h"
+#include "platform/storage/DataDirectory.h"
 
 namespace platform {
 namespace {
@@ -156,7 +157,12 @@ int Application::Run() {
             return 1;
         }
         if (script) engine.AddModule(std::make_shared<ScriptModule>(engine, std::move(*script)));
-        if (auto target = makeTarget(options_)) {
+        auto target = makeTarget(options_);
+        AudioSettings audio;
+        audio.output = options_.headless ? AudioOutput::Null : AudioOutput::Device;
+        audio.bufferFrames = options_.audioBuffer;
+        engine.AddModule(std::make_shared<AudioModule>(engine, audio));
+        if (target) {
             auto render = std::make_shared<RenderModule>(engine, std::move(target));
             engine.AddModule(render);
             if (!options_.screenshots.empty())

@@ -1,5 +1,6 @@
 #include "platform/runtime/Components.h"
 
+#include "platform/audio/AudioTypes.h"
 #include "platform/render/RenderTypes.h"
 
 namespace platform {

@@ -1,0 +1,24 @@
+#pragma once
+// The audio system's share of the frame: playback moves with the frame's real time step at its
+// start (null backend), and the frame's commands are committed at its end. Starts the system
+// with the engine and shuts it down with it.
+#include "platform/audio/AudioSystem.h"
+#include "platform/core/Engine.h"
+
+namespace platform {
+
+class AudioModule : public EngineModule {
+public:
+    AudioModule(Engine& engine, const AudioSettings& settings);
+    ~AudioModule() override;
+    AudioModule(const AudioModule&) = delete;
+    AudioModule& operator=(const AudioModule&) = delete;
+
+    void BeginFrame() override;
+    void EndFrame() override;
+
+private:
+    Engine& engine_;
+};
+
+}  // namespace platform

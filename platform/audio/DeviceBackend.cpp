@@ -1,0 +1,40 @@
+#include "platform/audio/DeviceBackend.h"
+
+#include <SDL2/SDL_mixer.h>
+
+#include "platform/core/Log.h"
+
+namespace platform {
+
+std::unique_ptr<DeviceBackend> DeviceBackend::Open(VoiceMixer& mixer, int bufferFrames, std::string& error) {
+    std::string firstError;
+    for (int frames = bufferFrames;; frames *= 2) {
+        if (auto session = MixerSession::Open("", frames, error)) {
+            if (frames != bufferFrames)
+                Log::Warning("audio: the device refused " + std::to_string(bufferFrames) + " frames (" +
+                             firstError + "), using " + std::to_string(frames));
+            auto backend = std::unique_ptr<DeviceBackend>(new DeviceBackend(std::move(session), frames));
+            Mix_HookMusic(&DeviceBackend::Fill, &mixer);
+            return backend;
+        }
+        if (firstError.empty()) firstError = error;
+        if (frames >= kMaxBufferFrames) break;
+    }
+    // Every size failed: no device at all, and the first attempt says why best.
+    error = firstError;
+    return nullptr;
+}
+
+DeviceBackend::DeviceBackend(std::unique_ptr<MixerSession> session, int bufferFrames)
+    : session_(std::move(session)), bufferFrames_(bufferFrames) {}
+
+DeviceBackend::~DeviceBackend() {
+    Mix_HookMusic(nullptr, nullptr);
+}
+
+void SDLCALL DeviceBackend::Fill(void* mixer, Uint8* stream, int bytes) {
+    static_cast<VoiceMixer*>(mixer)->Render(reinterpret_cast<float*>(stream),
+                                            bytes / static_cast<int>(sizeof(float) * kChannels));
+}
+
+}  // namespace platform

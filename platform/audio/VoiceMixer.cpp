@@ -1,0 +1,195 @@
+#include "platform/audio/VoiceMixer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform {
+namespace {
+
+double clampFrame(double frame, double frames) {
+    return std::clamp(frame, 0.0, frames);
+}
+
+// Wraps a looping voice that reached its end; true when a one-shot voice has ended.
+bool reachedEnd(double& frame, double frames, bool loop) {
+    if (frame < frames) return false;
+    if (!loop) return true;
+    frame = std::fmod(frame, frames);
+    return false;
+}
+
+double speed(const VoiceParams& params) {
+    return std::max(0.0f, params.pitch);
+}
+
+}  // namespace
+
+VoiceId VoiceMixer::Play(std::shared_ptr<const PcmBuffer> pcm, const VoiceParams& params, double frame) {
+    if (!pcm || pcm->frames() == 0) return kNoVoice;
+    const VoiceId id = nextId_++;
+    const double frames = static_cast<double>(pcm->frames());
+    const double start = clampFrame(frame, frames);
+    intents_[id] = Intent{frames, false, false, start};
+    queued_.push_back({Op::Play, id, params, start, std::move(pcm)});
+    return id;
+}
+
+void VoiceMixer::Pause(VoiceId id) {
+    const auto it = intents_.find(id);
+    if (it == intents_.end()) return;
+    it->second.paused = true;
+    queued_.push_back({Op::Pause, id, {}, 0, nullptr});
+}
+
+void VoiceMixer::Resume(VoiceId id) {
+    const auto it = intents_.find(id);
+    if (it == intents_.end()) return;
+    it->second.paused = false;
+    queued_.push_back({Op::Resume, id, {}, 0, nullptr});
+}
+
+void VoiceMixer::Stop(VoiceId id) {
+    if (intents_.erase(id) == 0) return;
+    queued_.push_back({Op::Stop, id, {}, 0, nullptr});
+}
+
+void VoiceMixer::Seek(VoiceId id, double frame) {
+    const auto it = intents_.find(id);
+    if (it == intents_.end()) return;
+    it->second.frame = clampFrame(frame, it->second.frames);
+    queued_.push_back({Op::Seek, id, {}, *it->second.frame, nullptr});
+}
+
+void VoiceMixer::Set(VoiceId id, const VoiceParams& params) {
+    if (!intents_.contains(id)) return;
+    queued_.push_back({Op::Set, id, params, 0, nullptr});
+}
+
+VoiceState VoiceMixer::state(VoiceId id) const {
+    const auto it = intents_.find(id);
+    if (it == intents_.end()) return {};
+    const Intent& intent = it->second;
+    if (!intent.committed) return {true, intent.paused, *intent.frame};
+    std::lock_guard lock(mutex_);
+    const auto voice =
+        std::find_if(voices_.begin(), voices_.end(), [id](const Voice& v) { return v.id == id; });
+    // Gone without a Stop: it ended on the output side since the last commit.
+    if (voice == voices_.end()) return {};
+    return {true, intent.paused, intent.frame.value_or(voice->frame)};
+}
+
+void VoiceMixer::Commit() {
+    std::vector<Voice> released;
+    {
+        std::lock_guard lock(mutex_);
+        for (Command& command : queued_) apply(command);
+        released.swap(retired_);
+    }
+    queued_.clear();
+    for (const Voice& voice : released) intents_.erase(voice.id);
+    for (auto& [id, intent] : intents_) {
+        intent.committed = true;
+        intent.frame.reset();
+    }
+    // `released` goes here, on the main thread: the last reference to a long song's samples
+    // may be among them, and freeing that is no work for the audio thread.
+}
+
+void VoiceMixer::Clear() {
+    std::vector<Voice> released;
+    {
+        std::lock_guard lock(mutex_);
+        released.swap(voices_);
+        retired_.clear();
+    }
+    queued_.clear();
+    intents_.clear();
+}
+
+VoiceMixer::Voice* VoiceMixer::find(VoiceId id) {
+    const auto it = std::find_if(voices_.begin(), voices_.end(), [id](const Voice& v) { return v.id == id; });
+    return it == voices_.end() ? nullptr : &*it;
+}
+
+void VoiceMixer::apply(Command& command) {
+    if (command.op == Op::Play) {
+        voices_.push_back(
+            {command.id, std::move(command.pcm), std::move(command.params), command.frame, false});
+        return;
+    }
+    Voice* voice = find(command.id);
+    if (!voice) return;
+    switch (command.op) {
+        case Op::Pause:
+            voice->paused = true;
+            break;
+        case Op::Resume:
+            voice->paused = false;
+            break;
+        case Op::Seek:
+            voice->frame = command.frame;
+            break;
+        case Op::Set:
+            voice->params = std::move(command.params);
+            break;
+        case Op::Stop:
+            retired_.push_back(std::move(*voice));
+            voices_.erase(voices_.begin() + (voice - voices_.data()));
+            break;
+        case Op::Play:
+            break;
+    }
+}
+
+void VoiceMixer::Render(float* out, int frames) {
+    run(out, frames);
+}
+
+void VoiceMixer::Skip(int frames) {
+    run(nullptr, frames);
+}
+
+void VoiceMixer::run(float* out, int frames) {
+    std::lock_guard lock(mutex_);
+    const auto samples = static_cast<std::ptrdiff_t>(frames) * kChannels;
+    if (out) std::fill(out, out + samples, 0.0f);
+    for (auto it = voices_.begin(); it != voices_.end();) {
+        if (it->paused || !(out ? mixVoice(*it, out, frames) : skipVoice(*it, frames))) {
+            ++it;
+            continue;
+        }
+        retired_.push_back(std::move(*it));
+        it = voices_.erase(it);
+    }
+    if (out) std::transform(out, out + samples, out, [](float x) { return std::clamp(x, -1.0f, 1.0f); });
+}
+
+bool VoiceMixer::mixVoice(Voice& v, float* out, int frames) {
+    const std::vector<float>& s = v.pcm->samples;
+    const std::size_t count = v.pcm->frames();
+    const double length = static_cast<double>(count);
+    const double step = speed(v.params);
+    const float gain =
+        v.params.gain * (v.params.bus ? v.params.bus->gain.load(std::memory_order_relaxed) : 1.0f);
+    const float left = gain * (v.params.pan > 0 ? 1 - v.params.pan : 1);
+    const float right = gain * (v.params.pan < 0 ? 1 + v.params.pan : 1);
+    for (int i = 0; i < frames; ++i) {
+        if (reachedEnd(v.frame, length, v.params.loop)) return true;
+        // Linear interpolation between neighbouring frames renders pitch.
+        const auto i0 = static_cast<std::size_t>(v.frame);
+        const std::size_t i1 = i0 + 1 < count ? i0 + 1 : (v.params.loop ? 0 : i0);
+        const auto t = static_cast<float>(v.frame - static_cast<double>(i0));
+        out[2 * i] += left * (s[2 * i0] + t * (s[2 * i1] - s[2 * i0]));
+        out[2 * i + 1] += right * (s[2 * i0 + 1] + t * (s[2 * i1 + 1] - s[2 * i0 + 1]));
+        v.frame += step;
+    }
+    // Checked after the buffer too, so that rendering and skipping end a voice on the same buffer.
+    return reachedEnd(v.frame, length, v.params.loop);
+}
+
+bool VoiceMixer::skipVoice(Voice& v, int frames) {
+    v.frame += speed(v.params) * frames;
+    return reachedEnd(v.frame, static_cast<double>(v.pcm->frames()), v.params.loop);
+}
+
+}  // namespace platform

@@ -1,0 +1,90 @@
+#pragma once
+// The voices that are playing, mixed sample by sample. The main thread queues commands during
+// a frame and commits them together: everything a frame started, paused or resumed takes
+// effect on the same sample. The output side (the device's audio thread, or the null backend
+// on the main thread) renders or skips whole buffers between commits.
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/audio/PcmBuffer.h"
+#include "platform/audio/VoiceParams.h"
+
+namespace platform {
+
+using VoiceId = std::uint64_t;
+inline constexpr VoiceId kNoVoice = 0;
+
+struct VoiceState {
+    bool playing = false;  // started and neither stopped nor ended; true while paused
+    bool paused = false;
+    double frame = 0;  // playback position in frames of the clip
+};
+
+class VoiceMixer {
+public:
+    // Main thread. Commands take effect at the next Commit; state() answers for them at once.
+    // A sound of no frames makes no voice.
+    VoiceId Play(std::shared_ptr<const PcmBuffer> pcm, const VoiceParams& params, double frame = 0);
+    void Pause(VoiceId id);
+    void Resume(VoiceId id);
+    void Stop(VoiceId id);
+    void Seek(VoiceId id, double frame);
+    void Set(VoiceId id, const VoiceParams& params);
+    VoiceState state(VoiceId id) const;
+
+    void Commit();
+    // Drops every voice and queued command.
+    void Clear();
+
+    // Output side, one caller at a time: `frames` frames into `out` (interleaved stereo,
+    // overwritten), or moved past without output.
+    void Render(float* out, int frames);
+    void Skip(int frames);
+
+private:
+    enum class Op { Play, Pause, Resume, Stop, Seek, Set };
+    struct Command {
+        Op op;
+        VoiceId id;
+        VoiceParams params;
+        double frame = 0;
+        std::shared_ptr<const PcmBuffer> pcm;
+    };
+    struct Voice {
+        VoiceId id;
+        std::shared_ptr<const PcmBuffer> pcm;
+        VoiceParams params;
+        double frame = 0;
+        bool paused = false;
+    };
+    // The main thread's view of a voice it has not stopped.
+    struct Intent {
+        double frames;           // length of its sound
+        bool committed = false;  // its Play has been committed
+        bool paused = false;
+        std::optional<double> frame;  // a start or seek not committed yet
+    };
+
+    void run(float* out, int frames);
+    // Both true when the voice has ended.
+    static bool mixVoice(Voice& voice, float* out, int frames);
+    static bool skipVoice(Voice& voice, int frames);
+    Voice* find(VoiceId id);
+    void apply(Command& command);
+
+    // Main thread only.
+    VoiceId nextId_ = kNoVoice + 1;
+    std::vector<Command> queued_;
+    std::unordered_map<VoiceId, Intent> intents_;
+
+    // Shared with the output side.
+    mutable std::mutex mutex_;
+    std::vector<Voice> voices_;
+    std::vector<Voice> retired_;  // ended or stopped; released on the main thread
+};
+
+}  // namespace platform
