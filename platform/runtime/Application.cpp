@@ -14,13 +14,17 @@
 #include "platform/core/Screen.h"
 #include "platform/core/Script.h"
 #include "platform/core/Trace.h"
+#include "platform/physics2d/DebugDraw.h"
+#include "platform/physics2d/Physics2DWorld.h"
 #include "platform/render/OffscreenTarget.h"
 #include "platform/render/RenderModule.h"
 #include "platform/render/WindowTarget.h"
 #include "platform/resources/Resources.h"
 #include "platform/resources/SceneLoader.h"
 #include "platform/runtime/Components.h"
+#include "platform/runtime/DebugLines.h"
 #include "platform/storage/DataDirectory.h"
+#include "platform/web/OpenURL.h"
 
 namespace platform {
 namespace {
@@ -162,9 +166,16 @@ int Application::Run() {
         audio.output = options_.headless ? AudioOutput::Null : AudioOutput::Device;
         audio.bufferFrames = options_.audioBuffer;
         engine.AddModule(std::make_shared<AudioModule>(engine, audio));
+        engine.AddModule(std::make_shared<Physics2DWorld>(engine));
+        UrlOpener::enabled(!options_.headless);
         if (target) {
             auto render = std::make_shared<RenderModule>(engine, std::move(target));
             engine.AddModule(render);
+            if (options_.debugDraw) {
+                auto lines = std::make_shared<DebugDraw>();
+                engine.AddModule(lines);
+                engine.AddModule(std::make_shared<DebugLines>(*lines, *render));
+            }
             if (!options_.screenshots.empty())
                 engine.AddModule(std::make_shared<ScreenshotModule>(engine, *render, options_.screenshots));
         }

@@ -1,6 +1,8 @@
 #include "platform/runtime/Components.h"
 
+#include "platform/animation/AnimationTypes.h"
 #include "platform/audio/AudioTypes.h"
+#include "platform/physics2d/Physics2DTypes.h"
 #include "platform/render/RenderTypes.h"
 
 namespace platform {
