@@ -1,0 +1,11 @@
+#include "Tovi/storage/File.h"
+
+#include "platform/core/Trace.h"
+
+namespace Tovi {
+
+void File::Delete(const std::string& path) {
+    if (std::filesystem::remove(path)) platform::Trace::Emit("file", {{"path", path}, {"op", "delete"}});
+}
+
+}  // namespace Tovi

@@ -1,0 +1,197 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "StoreFixture.h"
+#include "Tovi/storage/BinaryString.h"
+#include "Tovi/storage/Cryptography.h"
+#include "Tovi/storage/File.h"
+#include "Tovi/storage/FileDelegate.h"
+
+namespace tovitest {
+namespace {
+
+using Tovi::File;
+using Tovi::FileDelegate;
+
+const std::string kHubLine = "<color=#0000ffff>----------FileDelegate---------- Initialized.</color>";
+const std::string kUnreadable =
+    "Can't deserialize, file format not found.\nAttemping create another file. \n";
+
+using FileStore = StoreTest;
+
+TEST_F(FileStore, FirstOpenWritesTheDefaultsAtOnceAndALaterOpenReadsTheFile) {
+    const auto mixer = File::Open<Mixer::Data>("");
+    const std::string path = dataPath("(Mixer+Data).ea").string();
+    EXPECT_EQ(mixer->path(), path);
+    EXPECT_TRUE(mixer->enableMusic);
+    EXPECT_EQ(ReadBytes(path), R"({"enableMusic":true,"enableSound":true})");
+    EXPECT_EQ(log_.texts(), (std::vector<std::string>{kHubLine, "File Openned.\n" + path}));
+
+    WriteBytes(path, R"({"enableMusic":false,"enableSound":true})");
+    const auto again = File::Open<Mixer::Data>("");
+    EXPECT_NE(again, mixer);
+    EXPECT_FALSE(again->enableMusic);
+    EXPECT_TRUE(again->enableSound);
+}
+
+TEST_F(FileStore, QuitWritesTheValuesLastSetInMemory) {
+    const auto journal = File::Open<Journal>("");
+    journal->count = 9;
+    journal->title = "week \"2\"";
+    journal->marks = {1, 2};
+    log_.clear();
+    engine_.SendApplicationQuit();
+    EXPECT_EQ(ReadBytes(journal->path()), R"({"count":9,"title":"week \"2\"","marks":[1,2]})");
+    EXPECT_EQ(log_.texts(),
+              std::vector<std::string>{"File saved, event OnApplicationQuit\n" + journal->path()});
+}
+
+TEST_F(FileStore, PauseSavesOnlyWhenTheSettingsAskAndOnlyOnGoingAway) {
+    const struct {
+        Tovi::SaveEvent saveEvent;
+        bool paused;
+        bool saved;
+    } cases[] = {
+        {Tovi::SaveEvent::OnPause, true, true},
+        {Tovi::SaveEvent::OnPause, false, false},
+        {Tovi::SaveEvent::OnQuit, true, false},
+    };
+    int slot = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << "saveEvent " << static_cast<int>(c.saveEvent) << ", paused " << c.paused);
+        settings().saveEvent(c.saveEvent);
+        const auto journal = File::Open<Journal>(std::to_string(slot++));
+        journal->count = 40;
+        engine_.SendApplicationPause(c.paused);
+        EXPECT_EQ(ReadBytes(journal->path()).find("\"count\":40") != std::string::npos, c.saved);
+    }
+}
+
+TEST_F(FileStore, ThePauseLineNamesTheEvent) {
+    settings().saveEvent(Tovi::SaveEvent::OnPause);
+    const auto journal = File::Open<Journal>("");
+    log_.clear();
+    engine_.SendApplicationPause(true);
+    EXPECT_EQ(log_.texts(), std::vector<std::string>{"File saved, event OnApplicationPause(bool status)\n" +
+                                                     journal->path()});
+}
+
+TEST_F(FileStore, SavesStayBoundToTheFirstRecordOpenedForAPath) {
+    const auto first = File::Open<Journal>("");
+    const auto second = File::Open<Journal>("");
+    ASSERT_NE(first, second);
+    first->count = 1;
+    second->count = 2;
+    engine_.SendApplicationQuit();
+    EXPECT_EQ(ReadBytes(first->path()), R"({"count":1,"title":"none","marks":[]})");
+    ASSERT_EQ(FileDelegate::instance().openedFiles().size(), 1u);
+    EXPECT_EQ(FileDelegate::instance().openedFiles()[0].jsonData, kDefaultJournal);
+}
+
+TEST_F(FileStore, AFileNameGoesBeforeTheExtensionAndGetsAFileOfItsOwn) {
+    settings().fileType(".sav");
+    const auto slot = File::Open<Journal>("slot2");
+    const auto main = File::Open<Journal>("");
+    EXPECT_EQ(slot->path(), dataPath("(storetest.Journal)slot2.sav").string());
+    EXPECT_EQ(main->path(), dataPath("(storetest.Journal).sav").string());
+    slot->count = 5;
+    engine_.SendApplicationQuit();
+    EXPECT_EQ(ReadBytes(slot->path()), R"({"count":5,"title":"none","marks":[]})");
+    EXPECT_EQ(ReadBytes(main->path()), kDefaultJournal);
+    EXPECT_EQ(FileDelegate::instance().openedFiles().size(), 2u);
+}
+
+TEST_F(FileStore, MissingFieldsKeepTheirDefaultsAndOtherMembersAreIgnored) {
+    WriteBytes(dataPath("(storetest.Journal).ea"), R"({"count":4,"addedLater":{"a":1}})");
+    const auto journal = File::Open<Journal>("");
+    EXPECT_EQ(journal->count, 4);
+    EXPECT_EQ(journal->title, "none");
+    EXPECT_TRUE(log_.errors().empty());
+}
+
+TEST_F(FileStore, WithoutLogFlagsItWritesNoLines) {
+    settings().logType(Tovi::LogType{0});
+    settings().saveEvent(Tovi::SaveEvent::OnPause);
+    WriteBytes(dataPath("(storetest.Journal).ea"), "not json");
+    File::Open<Journal>("");
+    engine_.SendApplicationPause(true);
+    engine_.SendApplicationQuit();
+    EXPECT_EQ(log_.texts(), std::vector<std::string>{kHubLine});
+}
+
+// An unreadable file is kept beside as ".bad" (replacing an older copy) and replaced by the
+// defaults, with one error line.
+TEST_F(FileStore, AnUnreadableFileIsKeptAsideAndTheRecordStartsFromItsDefaults) {
+    const auto encryptedJson = [&] {
+        settings().encrypt(true);
+        const std::string stream = Tovi::BinaryString::Write(Tovi::Cryptography::Encrypt(R"({"count":8})"));
+        settings().encrypt(false);
+        return stream;
+    }();
+    const struct {
+        const char* name;
+        std::string content;
+        bool encrypt;
+    } cases[] = {
+        {"not JSON", "count=8", false},
+        {"cut short", R"({"count":8,"title":"a)", false},
+        {"empty", "", false},
+        {"a value of the wrong kind", R"({"count":"eight"})", false},
+        {"not an object", "[8]", false},
+        {"written encrypted, read plain", encryptedJson, false},
+        {"written plain, read encrypted", R"({"count":8})", true},
+        {"a stream of something else", std::string("\0\1\0\0\0\xff\xff\xff\xff\1\0\0\0\0\0\0\0\x0b", 18),
+         true},
+        {"not Base64", Tovi::BinaryString::Write("*not base64*"), true},
+    };
+    const std::filesystem::path path = dataPath("(storetest.Journal).ea");
+    const std::filesystem::path bad = path.string() + ".bad";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        settings().encrypt(c.encrypt);
+        WriteBytes(path, c.content);
+        log_.clear();
+        const auto journal = File::Open<Journal>("");
+        EXPECT_EQ(journal->count, 3);
+        const std::vector<std::string> errors = log_.errors();
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_EQ(errors[0].rfind(kUnreadable, 0), 0u) << errors[0];
+        EXPECT_GT(errors[0].size(), kUnreadable.size());
+        EXPECT_EQ(ReadBytes(bad), c.content);
+        File::Open<Journal>("");
+        EXPECT_EQ(log_.errors().size(), 1u) << "the defaults were written in the configured form";
+    }
+}
+
+// Only the test below opens it: the instance lives for the process.
+struct Tally : Tovi::Serializable<Tally> {
+    static constexpr std::string_view storageName = "storetest.Tally";
+    int total = 0;
+    static auto fieldList() {
+        using namespace platform::reflect;
+        return fields(field("total", &Tally::total));
+    }
+};
+
+TEST_F(FileStore, InstanceIsOneRecordForTheProcessReadFromItsFile) {
+    WriteBytes(dataPath("(storetest.Tally).ea"), R"({"total":12})");
+    Tally& tally = Tally::instance();
+    EXPECT_EQ(tally.total, 12);
+    EXPECT_EQ(&Tally::instance(), &tally);
+    tally.total = 13;
+    Tally::Save();
+    EXPECT_EQ(ReadBytes(tally.path()), R"({"total":13})");
+}
+
+TEST_F(FileStore, DeleteRemovesAFileAndAcceptsAMissingOne) {
+    const auto journal = File::Open<Journal>("");
+    File::Delete(journal->path());
+    EXPECT_FALSE(std::filesystem::exists(journal->path()));
+    EXPECT_NO_THROW(File::Delete(journal->path()));
+}
+
+}  // namespace
+}  // namespace tovitest

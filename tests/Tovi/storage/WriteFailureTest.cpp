@@ -1,0 +1,120 @@
+// A record file is always either its old or its new content, and a write that fails leaves one
+// error line naming the file while the game carries on.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+
+#include <filesystem>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "StoreFixture.h"
+#include "Tovi/storage/AtomicFile.h"
+#include "Tovi/storage/File.h"
+#include "platform/core/Trace.h"
+
+namespace tovitest {
+namespace {
+
+using Tovi::File;
+
+// Files may grow to `bytes` only, as on a full disk; writes past it fail with EFBIG.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        previousHandler_ = signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = saved_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        signal(SIGXFSZ, previousHandler_);
+    }
+
+private:
+    rlimit saved_{};
+    sighandler_t previousHandler_;
+};
+
+class WriteFailure : public StoreTest {
+protected:
+    // The journal on disk with a known content, opened.
+    std::shared_ptr<Journal> openStored() {
+        WriteBytes(dataPath("(storetest.Journal).ea"), kStored);
+        auto journal = File::Open<Journal>("");
+        journal->title = std::string(200, 'x');
+        log_.clear();
+        return journal;
+    }
+    void expectOneErrorNaming(const std::string& path) {
+        const std::vector<std::string> errors = log_.errors();
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_EQ(errors[0].rfind("Can't write file " + path + ": ", 0), 0u) << errors[0];
+    }
+    void expectOnlyTheFile(const std::string& path) {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(directory_.path()))
+            names.push_back(entry.path().string());
+        EXPECT_EQ(names, std::vector<std::string>{path});
+    }
+
+    static constexpr const char* kStored = R"({"count":8,"title":"kept","marks":[]})";
+};
+
+TEST_F(WriteFailure, AFullDiskLeavesTheOldContentAndNoPartOfTheNew) {
+    const auto journal = openStored();
+    {
+        const FileSizeLimit limit(16);
+        EXPECT_NO_THROW(engine_.SendApplicationQuit());
+    }
+    EXPECT_EQ(ReadBytes(journal->path()), kStored);
+    expectOneErrorNaming(journal->path());
+    expectOnlyTheFile(journal->path());
+}
+
+TEST_F(WriteFailure, AFileThatCannotBeCreatedLeavesTheOldContent) {
+    const auto journal = openStored();
+    std::filesystem::create_directory(Tovi::AtomicFile::temporaryOf(journal->path()));
+    File::Save(*journal);
+    EXPECT_EQ(ReadBytes(journal->path()), kStored);
+    expectOneErrorNaming(journal->path());
+}
+
+TEST_F(WriteFailure, OpeningStillGivesTheDefaultsWhenTheyCannotBeWritten) {
+    const std::string path = dataPath("(storetest.Journal).ea").string();
+    std::filesystem::create_directory(Tovi::AtomicFile::temporaryOf(path));
+    const auto journal = File::Open<Journal>("");
+    EXPECT_EQ(journal->count, 3);
+    EXPECT_EQ(journal->path(), path);
+    EXPECT_FALSE(std::filesystem::exists(path));
+    expectOneErrorNaming(path);
+
+    // Registered all the same: the quit save tries again.
+    std::filesystem::remove(Tovi::AtomicFile::temporaryOf(path));
+    engine_.SendApplicationQuit();
+    EXPECT_EQ(ReadBytes(path), kDefaultJournal);
+}
+
+TEST_F(WriteFailure, OnlyWritesThatTookPlaceReachTheTrace) {
+    std::mutex mutex;
+    std::vector<nlohmann::ordered_json> events;
+    platform::Trace::sink([&](const nlohmann::ordered_json& line) {
+        std::lock_guard lock(mutex);
+        if (line["ev"] == "file") events.push_back(line);
+    });
+    const auto journal = File::Open<Journal>("");
+    std::filesystem::create_directory(Tovi::AtomicFile::temporaryOf(journal->path()));
+    File::Save(*journal);
+    platform::Trace::sink({});
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0]["path"], journal->path());
+    EXPECT_EQ(events[0]["op"], "write");
+}
+
+}  // namespace
+}  // namespace tovitest
