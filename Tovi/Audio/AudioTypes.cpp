@@ -1,0 +1,18 @@
+#include "Tovi/Audio/AudioTypes.h"
+
+#include "Tovi/Audio/Audio.h"
+#include "Tovi/Audio/AudioInitiator.h"
+#include "Tovi/Audio/AudioState.h"
+#include "Tovi/Audio/MusicState.h"
+#include "platform/reflect/Register.h"
+
+namespace Tovi {
+
+void RegisterAudioTypes() {
+    platform::reflect::RegisterAsset<Audio>("Tovi.Audio");
+    platform::reflect::RegisterComponent<AudioInitiator>("Tovi.AudioInitiator");
+    platform::reflect::RegisterComponent<AudioState>("AudioState");
+    platform::reflect::RegisterComponent<MusicState>("MusicState");
+}
+
+}  // namespace Tovi
