@@ -1,0 +1,125 @@
+#include "platform/input/InputModule.h"
+
+#include <SDL.h>
+
+#include <limits>
+
+#include "platform/core/Log.h"
+#include "platform/core/Screen.h"
+#include "platform/input/KeyBindings.h"
+#include "platform/ui/EventSystem.h"
+
+namespace platform {
+namespace {
+
+constexpr int mousePointer = -1;
+// Script taps are fingers of a touch device no hardware has.
+constexpr std::int64_t scriptTouch = std::numeric_limits<std::int64_t>::min();
+
+int keyPointer(KeyCode key) {
+    return -2 - key.scancode();
+}
+
+// From pixels down from the top left to pixels up from the bottom left.
+Vec2 fromTopLeft(float x, float y) {
+    return {x, static_cast<float>(Screen::height()) - y};
+}
+
+// Mouse positions come in window coordinates, which a high-DPI screen has fewer of than pixels.
+Vec2 mousePoint(Uint32 windowId, int x, int y) {
+    int width = 0, height = 0;
+    if (SDL_Window* window = SDL_GetWindowFromID(windowId)) SDL_GetWindowSize(window, &width, &height);
+    const float sx = width > 0 ? static_cast<float>(Screen::width()) / static_cast<float>(width) : 1;
+    const float sy = height > 0 ? static_cast<float>(Screen::height()) / static_cast<float>(height) : 1;
+    return fromTopLeft(static_cast<float>(x) * sx, static_cast<float>(y) * sy);
+}
+
+// Fingers come as fractions of the window.
+Vec2 fingerPoint(const SDL_TouchFingerEvent& finger) {
+    return fromTopLeft(finger.x * static_cast<float>(Screen::width()),
+                       finger.y * static_cast<float>(Screen::height()));
+}
+
+}  // namespace
+
+void InputModule::BeginFrame() {
+    if (!SDL_WasInit(SDL_INIT_EVENTS)) return;
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) HandleEvent(event);
+}
+
+void InputModule::HandleEvent(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_QUIT:
+            engine_.Quit();
+            break;
+        case SDL_MOUSEMOTION:
+            if (event.motion.which == SDL_TOUCH_MOUSEID) break;
+            mousePosition_ = mousePoint(event.motion.windowID, event.motion.x, event.motion.y);
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
+            mousePosition_ = mousePoint(event.button.windowID, event.button.x, event.button.y);
+            if (event.type == SDL_MOUSEBUTTONDOWN)
+                events_.Press(mousePointer, mousePosition_);
+            else
+                events_.Release(mousePointer, mousePosition_);
+            break;
+        case SDL_FINGERMOTION:
+            if (event.tfinger.touchId == SDL_MOUSE_TOUCHID) break;
+            mousePosition_ = fingerPoint(event.tfinger);
+            break;
+        case SDL_FINGERDOWN:
+            if (event.tfinger.touchId == SDL_MOUSE_TOUCHID) break;
+            mousePosition_ = fingerPoint(event.tfinger);
+            events_.Press(fingers_.Down(event.tfinger.touchId, event.tfinger.fingerId), mousePosition_);
+            break;
+        case SDL_FINGERUP:
+            if (event.tfinger.touchId == SDL_MOUSE_TOUCHID) break;
+            mousePosition_ = fingerPoint(event.tfinger);
+            if (const auto pointer = fingers_.Up(event.tfinger.touchId, event.tfinger.fingerId))
+                events_.Release(*pointer, mousePosition_);
+            break;
+        case SDL_WINDOWEVENT:
+            if (windowListener_) windowListener_(event);
+            break;
+        case SDL_KEYDOWN:
+            if (windowListener_) windowListener_(event);
+            if (!event.key.repeat) keyDown(KeyCode::FromScancode(event.key.keysym.scancode));
+            break;
+        case SDL_KEYUP:
+            keyUp(KeyCode::FromScancode(event.key.keysym.scancode));
+            break;
+        default:
+            break;
+    }
+}
+
+void InputModule::Tap(float x, float y) {
+    mousePosition_ = fromTopLeft(x, y);
+    const int pointer = fingers_.Down(scriptTouch, 0);
+    events_.Press(pointer, mousePosition_);
+    events_.Release(pointer, mousePosition_);
+    fingers_.Up(scriptTouch, 0);
+}
+
+void InputModule::Key(const std::string& name) {
+    const std::optional<KeyCode> key = KeyCode::Named(name);
+    if (!key) {
+        Log::Warning("input: no key is named '" + name + "'");
+        return;
+    }
+    keyDown(*key);
+    keyUp(*key);
+}
+
+void InputModule::keyDown(KeyCode key) {
+    if (GameObject* target = KeyBindings::Find(engine_, key)) events_.Press(keyPointer(key), *target);
+}
+
+void InputModule::keyUp(KeyCode key) {
+    events_.Release(keyPointer(key));
+}
+
+}  // namespace platform

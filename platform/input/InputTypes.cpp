@@ -1,0 +1,12 @@
+#include "platform/input/InputTypes.h"
+
+#include "platform/input/KeyBindings.h"
+#include "platform/reflect/Register.h"
+
+namespace platform {
+
+void RegisterInputTypes() {
+    reflect::RegisterComponent<KeyBindings>("KeyBindings");
+}
+
+}  // namespace platform

@@ -1,0 +1,114 @@
+#include "platform/ui/EventSystem.h"
+
+#include <ranges>
+
+#include "platform/core/Component.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Pointer.h"
+#include "platform/core/Screen.h"
+#include "platform/core/Trace.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiModule.h"
+#include "platform/ui/Widgets.h"
+
+namespace platform {
+namespace {
+
+void tracePointer(std::string_view ev, int pointerId, Vec2 screenPoint, const Component* pressed) {
+    Trace::Emit(ev, {{"pointer", pointerId},
+                     {"x", screenPoint.x},
+                     {"y", static_cast<float>(Screen::height()) - screenPoint.y},
+                     {"path", pressed ? nlohmann::ordered_json(pressed->gameObject().path()) : nullptr}});
+}
+
+PointerHandler* handlerOf(Component* component) {
+    return dynamic_cast<PointerHandler*>(component);
+}
+
+}  // namespace
+
+EventSystem* EventSystem::current() {
+    Engine* engine = Engine::currentOrNull();
+    UiModule* ui = engine ? engine->module<UiModule>() : nullptr;
+    return ui ? &ui->eventSystem() : nullptr;
+}
+
+std::vector<Graphic*> EventSystem::RaycastAll(Vec2 screenPoint) const {
+    std::vector<Graphic*> hits;
+    const std::vector<Widget> widgets = CollectWidgets(engine_);
+    for (const Widget& widget : widgets | std::views::reverse) {
+        if (!widget.graphic->raycastTarget()) continue;
+        const Affine2D& m = widget.localToScreen;
+        // A widget squashed flat covers nothing.
+        if (m.a * m.d - m.b * m.c == 0) continue;
+        if (widget.rect.Contains(m.Inverse().Apply(screenPoint))) hits.push_back(widget.graphic);
+    }
+    return hits;
+}
+
+bool EventSystem::IsPointerOverGameObject(Vec2 screenPoint) const {
+    return !RaycastAll(screenPoint).empty();
+}
+
+GameObject* EventSystem::topmost(Vec2 screenPoint) const {
+    const std::vector<Graphic*> hits = RaycastAll(screenPoint);
+    return hits.empty() ? nullptr : &hits.front()->gameObject();
+}
+
+GameObject* EventSystem::Press(int pointerId, Vec2 screenPoint) {
+    return press(pointerId, topmost(screenPoint), screenPoint, false);
+}
+
+GameObject* EventSystem::Press(int pointerId, GameObject& target) {
+    const RectTransform* rect = target.GetComponent<RectTransform>();
+    return press(pointerId, &target, rect ? rect->screenRect().centre() : Vec2{}, true);
+}
+
+GameObject* EventSystem::press(int pointerId, GameObject* over, Vec2 screenPoint, bool direct) {
+    if (const auto it = held_.find(pointerId); it != held_.end()) {
+        Held stale = it->second;
+        held_.erase(it);
+        Component* handler = stale.handler.get();
+        PointerEvent event{stale.position, pointerId, nullptr};
+        if (handler && handler->isActiveAndEnabled()) handlerOf(handler)->OnPointerUp(event);
+    }
+    PointerHandler* handler = over ? Pointer::HandlerFor(*over) : nullptr;
+    auto* component = dynamic_cast<Component*>(handler);
+    held_[pointerId] = {component, screenPoint, direct};
+    tracePointer("press", pointerId, screenPoint, component);
+    if (!handler) return nullptr;
+    PointerEvent event{screenPoint, pointerId, over};
+    handler->OnPointerDown(event);
+    return &component->gameObject();
+}
+
+void EventSystem::Release(int pointerId, Vec2 screenPoint) {
+    const auto it = held_.find(pointerId);
+    if (it == held_.end()) return;
+    const Held held = it->second;
+    held_.erase(it);
+    Component* component = held.handler.get();
+    tracePointer("release", pointerId, screenPoint, component);
+    if (!component || !component->isActiveAndEnabled()) return;
+    // What lies under the point is decided before the release handler can change it.
+    GameObject* over = held.direct ? &component->gameObject() : topmost(screenPoint);
+    PointerHandler* handler = handlerOf(component);
+    const bool overPressed = over && Pointer::HandlerFor(*over) == handler;
+    PointerEvent event{screenPoint, pointerId, over};
+    handler->OnPointerUp(event);
+    if (overPressed && Pointer::HandlerFor(component->gameObject()) == handler)
+        Pointer::ClickOnly(component->gameObject(), event);
+}
+
+void EventSystem::Release(int pointerId) {
+    if (const auto it = held_.find(pointerId); it != held_.end()) Release(pointerId, it->second.position);
+}
+
+GameObject* EventSystem::pressed(int pointerId) const {
+    const auto it = held_.find(pointerId);
+    Component* handler = it == held_.end() ? nullptr : it->second.handler.get();
+    return handler ? &handler->gameObject() : nullptr;
+}
+
+}  // namespace platform

@@ -1,0 +1,63 @@
+#pragma once
+// Finds the widgets under a screen point and turns pointer presses and releases into the events
+// of what they hit. A press goes to the nearest pointer handler at or above the topmost widget
+// under the point; the release goes back to that handler, and clicks it when released over it.
+// Every pointer is tracked on its own, so two fingers hold two buttons at once.
+//
+// Screen points are pixels from the bottom left, as PointerEvent and Camera take them. Pointer
+// ids: -1 the mouse, 0 and up fingers, below -1 keys. Presses and releases go into the trace
+// ("press" and "release": pointer, x, y, path of the pressed object or null) with x and y in
+// pixels from the top left, as script taps give them.
+#include <map>
+#include <vector>
+
+#include "platform/core/Math.h"
+#include "platform/core/Object.h"
+
+namespace platform {
+
+class Component;
+class Engine;
+class GameObject;
+class Graphic;
+
+class EventSystem {
+public:
+    explicit EventSystem(Engine& engine) : engine_(engine) {}
+    EventSystem(const EventSystem&) = delete;
+    EventSystem& operator=(const EventSystem&) = delete;
+
+    // The event system of the running engine's UI module; nullptr without one.
+    static EventSystem* current();
+
+    // Raycast targets under the point, topmost first.
+    std::vector<Graphic*> RaycastAll(Vec2 screenPoint) const;
+    bool IsPointerOverGameObject(Vec2 screenPoint) const;
+
+    // Returns the object whose handler took the press, or nullptr. A pointer pressed again
+    // before its release lets go of what it held first, without a click.
+    GameObject* Press(int pointerId, Vec2 screenPoint);
+    // Presses `target` directly, at the centre of its rectangle; its release clicks it wherever
+    // the pointer is, as long as the handler is still live.
+    GameObject* Press(int pointerId, GameObject& target);
+    void Release(int pointerId, Vec2 screenPoint);
+    // Released where it was pressed.
+    void Release(int pointerId);
+    // What the pointer holds; nullptr when it is up or holds nothing.
+    GameObject* pressed(int pointerId) const;
+
+private:
+    struct Held {
+        Ref<Component> handler;
+        Vec2 position;
+        bool direct = false;
+    };
+
+    GameObject* press(int pointerId, GameObject* over, Vec2 screenPoint, bool direct);
+    GameObject* topmost(Vec2 screenPoint) const;
+
+    Engine& engine_;
+    std::map<int, Held> held_;
+};
+
+}  // namespace platform

@@ -1,0 +1,20 @@
+#include "platform/ui/Text.h"
+
+#include "platform/ui/WidgetPainter.h"
+#include "platform/ui/WidgetTrace.h"
+
+namespace platform {
+
+void Text::text(std::string value) {
+    if (value == text_) return;
+    text_ = std::move(value);
+    TraceWidget(*this, "text", {{"value", text_}});
+}
+
+void Text::Draw(WidgetPainter& painter, const Rect& rect, const Affine2D& localToScreen) const {
+    if (text_.empty()) return;
+    painter.DrawText({.font = font_, .fontSize = fontSize_, .color = drawnColor(), .alignment = alignment_},
+                     text_, rect, localToScreen);
+}
+
+}  // namespace platform

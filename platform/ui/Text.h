@@ -1,0 +1,39 @@
+#pragma once
+// A label: text in a font file under the content directory, at a size in canvas units, placed
+// in the widget's rectangle by its alignment. Lines break at newlines only.
+#include <string>
+
+#include "platform/reflect/Fields.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/WidgetLook.h"
+
+namespace platform {
+
+class Text : public Graphic {
+public:
+    // A change goes into the trace ("text": path, value).
+    const std::string& text() const { return text_; }
+    void text(std::string value);
+    const std::string& font() const { return font_; }
+    void font(std::string value) { font_ = std::move(value); }
+    int fontSize() const { return fontSize_; }
+    void fontSize(int value) { fontSize_ = value; }
+    TextAnchor alignment() const { return alignment_; }
+    void alignment(TextAnchor value) { alignment_ = value; }
+
+    void Draw(WidgetPainter& painter, const Rect& rect, const Affine2D& localToScreen) const override;
+
+    static auto fieldList() {
+        using namespace platform::reflect;
+        return fields(Graphic::fieldList(), field("text", &Text::text_), field("font", &Text::font_),
+                      field("fontSize", &Text::fontSize_), field("alignment", &Text::alignment_));
+    }
+
+private:
+    std::string text_;
+    std::string font_ = "fonts/DejaVuSans.ttf";
+    int fontSize_ = 24;
+    TextAnchor alignment_ = TextAnchor::UpperLeft;
+};
+
+}  // namespace platform

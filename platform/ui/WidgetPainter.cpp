@@ -1,0 +1,92 @@
+#include "platform/ui/WidgetPainter.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "platform/core/Screen.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/Texture.h"
+#include "platform/resources/Resources.h"
+#include "platform/ui/RectLayout.h"
+
+namespace platform {
+namespace {
+
+// A white pixel stands in for images without a sprite, so that colour and fills take one path.
+const Sprite& plainSprite() {
+    static const auto sprite = [] {
+        SDL_Surface* pixel = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_FillRect(pixel, nullptr, SDL_MapRGBA(pixel->format, 255, 255, 255, 255));
+        return std::make_shared<const Sprite>(std::make_shared<const Texture>(pixel, "plain"));
+    }();
+    return *sprite;
+}
+
+// Screen points count up from the bottom, target pixels down from the top.
+Affine2D screenToPixels() {
+    return {1, 0, 0, -1, 0, static_cast<float>(Screen::height())};
+}
+
+FillMethod renderFill(ImageFill fill) {
+    switch (fill) {
+        case ImageFill::None:
+            return FillMethod::None;
+        case ImageFill::Horizontal:
+            return FillMethod::Horizontal;
+        case ImageFill::Radial:
+            return FillMethod::Radial360;
+    }
+    return FillMethod::None;
+}
+
+// The render module fills from the left and sweeps from the top; other origins turn the image's
+// unit square ((0, 0) top left) before it is placed, and the picture turns with it.
+Affine2D originTurn(ImageFill fill, int origin) {
+    if (fill == ImageFill::Horizontal && origin == 1) return {-1, 0, 0, 1, 1, 0};
+    Affine2D turn;
+    if (fill == ImageFill::Radial) {
+        const Affine2D quarter{0, 1, -1, 0, 1, 0};
+        for (int i = 0; i < ((origin % 4) + 4) % 4; ++i) turn = turn * quarter;
+    }
+    return turn;
+}
+
+HorizontalAlignment horizontal(TextAnchor anchor) {
+    static constexpr HorizontalAlignment columns[] = {HorizontalAlignment::Left, HorizontalAlignment::Centre,
+                                                      HorizontalAlignment::Right};
+    return columns[std::clamp(static_cast<int>(anchor), 0, 8) % 3];
+}
+
+VerticalAlignment vertical(TextAnchor anchor) {
+    static constexpr VerticalAlignment rows[] = {VerticalAlignment::Top, VerticalAlignment::Middle,
+                                                 VerticalAlignment::Bottom};
+    return rows[std::clamp(static_cast<int>(anchor), 0, 8) / 3];
+}
+
+}  // namespace
+
+void WidgetPainter::DrawImage(const ImageLook& look, const Rect& rect, const Affine2D& localToScreen) {
+    const Affine2D unitToLocal{rect.width, 0, 0, -rect.height, rect.x, rect.y + rect.height};
+    const Affine2D unitToPixels =
+        screenToPixels() * localToScreen * unitToLocal * originTurn(look.fill, look.fillOrigin);
+    const ImageStyle style{.tint = look.color, .fill = renderFill(look.fill), .fillAmount = look.fillAmount};
+    renderer_.DrawImage(look.sprite ? *look.sprite : plainSprite(), unitToPixels, style);
+}
+
+void WidgetPainter::DrawText(const TextLook& look, std::string_view text, const Rect& rect,
+                             const Affine2D& localToScreen) {
+    const Rect bounds = MappedBounds(rect, screenToPixels() * localToScreen);
+    const float pixelsPerUnit = std::hypot(localToScreen.c, localToScreen.d);
+    const TextStyle style{
+        .fontPath = Resources::Path(look.font).string(),
+        .pixelSize = std::max(1, static_cast<int>(std::lround(look.fontSize * pixelsPerUnit))),
+        .color = look.color,
+        .horizontal = horizontal(look.alignment),
+        .vertical = vertical(look.alignment)};
+    renderer_.DrawText(text, {bounds.x, bounds.y, bounds.width, bounds.height}, style);
+}
+
+}  // namespace platform
