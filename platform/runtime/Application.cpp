@@ -7,13 +7,16 @@
 #include <optional>
 #include <thread>
 
+#include <SDL.h>
 #include "platform/audio/AudioModule.h"
+
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Screen.h"
 #include "platform/core/Script.h"
 #include "platform/core/Trace.h"
+#include "platform/input/InputModule.h"
 #include "platform/physics2d/DebugDraw.h"
 #include "platform/physics2d/Physics2DWorld.h"
 #include "platform/render/OffscreenTarget.h"
@@ -24,6 +27,7 @@
 #include "platform/runtime/Components.h"
 #include "platform/runtime/DebugLines.h"
 #include "platform/storage/DataDirectory.h"
+#include "platform/ui/UiModule.h"
 #include "platform/web/OpenURL.h"
 
 namespace platform {
@@ -35,15 +39,51 @@ void onSignal(int) {
     quitSignal = true;
 }
 
-// Feeds the script's due commands into the first step of each frame.
+// Feeds the script's due commands into the first step of each frame, through the input path.
 class ScriptModule : public EngineModule {
 public:
-    ScriptModule(Engine& engine, Script script) : engine_(engine), script_(std::move(script)) {}
-    void BeginFrame() override { script_.RunDue(engine_, nullptr); }
+    ScriptModule(Engine& engine, Script script, ScriptInput& input)
+        : engine_(engine), script_(std::move(script)), input_(input) {}
+    void BeginFrame() override { script_.RunDue(engine_, &input_); }
 
 private:
     Engine& engine_;
     Script script_;
+    ScriptInput& input_;
+};
+
+// The window's own controls: F11 toggles fullscreen; losing focus or minimizing pauses the
+// application until the window comes back.
+class WindowControls {
+public:
+    WindowControls(Engine& engine, WindowTarget& window) : engine_(engine), window_(window) {}
+    void operator()(const SDL_Event& event) {
+        if (event.type == SDL_KEYDOWN && !event.key.repeat && event.key.keysym.scancode == SDL_SCANCODE_F11)
+            window_.ToggleFullscreen();
+        if (event.type != SDL_WINDOWEVENT) return;
+        switch (event.window.event) {
+            case SDL_WINDOWEVENT_FOCUS_LOST:
+            case SDL_WINDOWEVENT_MINIMIZED:
+                pause(true);
+                break;
+            case SDL_WINDOWEVENT_FOCUS_GAINED:
+            case SDL_WINDOWEVENT_RESTORED:
+                pause(false);
+                break;
+            default:
+                break;
+        }
+    }
+
+private:
+    void pause(bool value) {
+        if (*paused_ == value) return;
+        *paused_ = value;
+        engine_.SendApplicationPause(value);
+    }
+    Engine& engine_;
+    WindowTarget& window_;
+    std::shared_ptr<bool> paused_ = std::make_shared<bool>(false);
 };
 
 // Requests the screenshots of --screenshot FILE --at SECONDS when their real time comes.
@@ -160,8 +200,8 @@ int Application::Run() {
             Trace::Close();
             return 1;
         }
-        if (script) engine.AddModule(std::make_shared<ScriptModule>(engine, std::move(*script)));
         auto target = makeTarget(options_);
+        auto* window = dynamic_cast<WindowTarget*>(target.get());
         AudioSettings audio;
         audio.output = options_.headless ? AudioOutput::Null : AudioOutput::Device;
         audio.bufferFrames = options_.audioBuffer;
@@ -179,6 +219,12 @@ int Application::Run() {
             if (!options_.screenshots.empty())
                 engine.AddModule(std::make_shared<ScreenshotModule>(engine, *render, options_.screenshots));
         }
+        auto ui = std::make_shared<UiModule>(engine);
+        engine.AddModule(ui);
+        auto input = std::make_shared<InputModule>(engine, ui->eventSystem());
+        engine.AddModule(input);
+        if (window) input->windowListener(WindowControls(engine, *window));
+        if (script) engine.AddModule(std::make_shared<ScriptModule>(engine, std::move(*script), *input));
         if (!loadFirstScene(engine, options_.scene)) {
             Trace::Close();
             return 1;
