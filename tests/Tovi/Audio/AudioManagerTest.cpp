@@ -21,6 +21,7 @@ class AudioManager : public ::testing::Test {
 protected:
     void SetUp() override {
         platform::Log::quiet(true);
+        platform::Resources::Clear();
         platform::Resources::contentDirectory(LUMBRA_TEST_DATA_DIR "/audiomanager");
         const auto dir =
             std::filesystem::temp_directory_path() / ("lumbra-audio-" + std::to_string(::getpid()));
