@@ -25,6 +25,7 @@
 #include "platform/resources/Resources.h"
 #include "platform/resources/SceneLoader.h"
 #include "platform/runtime/Components.h"
+#include "platform/runtime/RunOptions.h"
 #include "platform/runtime/DebugLines.h"
 #include "platform/storage/DataDirectory.h"
 #include "platform/ui/UiModule.h"
@@ -183,6 +184,7 @@ int Application::Run() {
     if (options_.seed) Random::seed(*options_.seed);
     DataDirectory::path(options_.dataDir);
     Screen::size(options_.width, options_.height);
+    RunOptions(options_);
     RegisterComponents();
     if (registerTypes_) registerTypes_();
 
