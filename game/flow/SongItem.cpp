@@ -1,0 +1,72 @@
+#include "game/flow/SongItem.h"
+
+#include "Tovi/ads/AdAssignment.h"
+#include "game/flow/SongUnlocks.h"
+#include "game/round/GameControllerLumbra.h"
+#include "game/round/UIControllerLumbra.h"
+
+namespace {
+
+template <class T>
+platform::Ref<T> childComponent(platform::Transform& entry, int index) {
+    return entry.GetChild(index)->gameObject().GetComponent<T>();
+}
+
+}  // namespace
+
+void SongItem::Start() {
+    setUp();
+}
+
+void SongItem::setUp() {
+    ID = childComponent<platform::Text>(transform(), 1);
+    Name = childComponent<platform::Text>(transform(), 2);
+    Play = childComponent<platform::Button>(transform(), 3);
+    AdsToPlay = childComponent<platform::Button>(transform(), 4);
+    ID->text(iD);
+    Name->text(nameSong);
+    if (isLock) isLock = !SongUnlocks::IsUnlocked(iD);
+    platform::Ref<SongItem> self = this;
+    if (!isLock) {
+        AdsToPlay->gameObject().SetActive(false);
+        Play->gameObject().SetActive(true);
+        Play->onClick().AddListener([self] {
+            if (self) self->OnClick_Play();
+        });
+    } else {
+        Play->gameObject().SetActive(false);
+        AdsToPlay->gameObject().SetActive(true);
+        AdsToPlay->onClick().AddListener([self] {
+            if (self) self->OnClick_AdsToPlay();
+        });
+    }
+}
+
+void SongItem::OnClick_Play() {
+    startRound();
+}
+
+void SongItem::startRound() {
+    UIControllerLumbra::Instance->OnClick_Start();
+    GameControllerLumbra& controller = *GameControllerLumbra::Instance;
+    controller.instAudioSource->Stop();
+    controller.voiceAudioSource->Stop();
+    controller.isNewClip = true;
+    controller.instAudioSource->clip(instClip);
+    controller.voiceAudioSource->clip(voiceClip);
+}
+
+void SongItem::OnClick_AdsToPlay() {
+    platform::Ref<SongItem> self = this;
+    AdAssignment::ForceShowAds(
+        [self] {
+            if (self) self->ViewAdsSuccess();
+        },
+        nullptr);
+}
+
+void SongItem::ViewAdsSuccess() {
+    SongUnlocks::Unlock(iD);
+    setUp();
+    OnClick_Play();
+}

@@ -1,0 +1,45 @@
+#pragma once
+// One entry of the single-player song list: its two tracks, its id and title. An unlocked entry
+// plays the song; a locked one offers a rewarded video that unlocks it for good.
+#include <memory>
+#include <string>
+
+#include "platform/audio/AudioClip.h"
+#include "platform/core/Component.h"
+#include "platform/reflect/Fields.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+
+class SongItem : public platform::Behaviour {
+public:
+    std::shared_ptr<platform::AudioClip> instClip;
+    std::shared_ptr<platform::AudioClip> voiceClip;
+    std::string iD;
+    std::string nameSong;
+    bool isLock = true;
+    platform::Ref<platform::Text> ID;
+    platform::Ref<platform::Text> Name;
+    platform::Ref<platform::Button> Play;
+    platform::Ref<platform::Button> AdsToPlay;
+
+    static auto fieldList() {
+        using namespace platform::reflect;
+        return fields(field("instClip", &SongItem::instClip), field("voiceClip", &SongItem::voiceClip),
+                      field("iD", &SongItem::iD), field("nameSong", &SongItem::nameSong),
+                      field("isLock", &SongItem::isLock), method("OnClick_Play", &SongItem::OnClick_Play),
+                      method("OnClick_AdsToPlay", &SongItem::OnClick_AdsToPlay),
+                      method("ViewAdsSuccess", &SongItem::ViewAdsSuccess));
+    }
+
+    void Start() override;
+    void OnClick_Play();
+    void OnClick_AdsToPlay();
+    void ViewAdsSuccess();
+
+protected:
+    // Finds the labels and buttons among the entry's children, fills the labels, and shows the
+    // button that fits the lock, bound to its handler.
+    void setUp();
+    // The round this entry starts: its screen controller's start and its two tracks.
+    virtual void startRound();
+};
