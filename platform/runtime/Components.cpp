@@ -11,6 +11,11 @@ namespace platform {
 
 void RegisterComponents() {
     RegisterRenderTypes();
+    RegisterAudioTypes();
+    RegisterPhysics2DTypes();
+    RegisterAnimationTypes();
+    RegisterUiTypes();
+    RegisterInputTypes();
 }
 
 }  // namespace platform
