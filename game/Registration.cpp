@@ -3,6 +3,7 @@
 #include "Tovi/Audio/AudioTypes.h"
 #include "Tovi/util/UtilTypes.h"
 #include "game/flow/SongItem.h"
+#include "game/round/Autoplay.h"
 #include "game/round/GameControllerLumbra.h"
 #include "game/round/NoteLumbra.h"
 #include "game/round/UIControllerLumbra.h"
@@ -15,4 +16,5 @@ void RegisterGameTypes() {
     platform::reflect::RegisterComponent<NoteLumbra>("NoteLumbra");
     platform::reflect::RegisterComponent<UIControllerLumbra>("UIControllerLumbra");
     platform::reflect::RegisterComponent<SongItem>("SongItem");
+    platform::reflect::RegisterComponent<Autoplay>("Autoplay");
 }

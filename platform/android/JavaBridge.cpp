@@ -4,7 +4,6 @@
 
 #include <numeric>
 
-#include "platform/core/Log.h"
 #include "platform/core/Trace.h"
 
 namespace platform::android {
@@ -35,18 +34,12 @@ std::shared_ptr<JavaObject>& vibrator() {
 void record(const std::string& className, const JavaObject* target, const std::string& member,
             const std::vector<JavaValue>& args, bool field = false) {
     nlohmann::ordered_json list = nlohmann::ordered_json::array();
-    std::string shown;
-    for (const JavaValue& a : args) {
-        list.push_back(a.describe());
-        if (!shown.empty()) shown += ", ";
-        shown += a.javaType() + " " + a.describe()["value"].dump();
-    }
+    for (const JavaValue& a : args) list.push_back(a.describe());
     nlohmann::ordered_json fields{{"class", className}};
     if (target) fields["object"] = target->id();
     fields[field ? "field" : "method"] = member;
     if (!field) fields["args"] = list;
     Trace::Emit("java", std::move(fields));
-    Log::Info("java: " + className + "." + member + (field ? "" : "(" + shown + ")"));
 }
 
 bool shape(const std::vector<JavaValue>& args, std::initializer_list<const char*> types) {

@@ -31,6 +31,7 @@ void RenderModule::BeginFrame() {
 }
 
 void RenderModule::Render() {
+    if (!drawsThisFrame()) return;
     const Camera* camera = Camera::main();
     renderer_.Clear(camera ? camera->backgroundColor() : Color{0, 0, 0, 1});
     if (!camera) return;
@@ -48,6 +49,7 @@ void RenderModule::Render() {
 }
 
 void RenderModule::EndFrame() {
+    if (!drawsThisFrame()) return;
     for (const std::string& path : screenshots_) renderer_.target().SavePng(path);
     screenshots_.clear();
     renderer_.Present();

@@ -19,6 +19,11 @@ public:
     Renderer& renderer() { return renderer_; }
     // Writes this frame as a PNG just before it is shown.
     void RequestScreenshot(std::string path);
+    // An offscreen run that only takes screenshots draws just the frames it saves, so that a
+    // long headless run with one picture costs no more than one without.
+    void drawOnlyForScreenshots(bool value) { drawOnlyForScreenshots_ = value; }
+    // Whether this frame is drawn; the modules that draw after this one ask.
+    bool drawsThisFrame() const { return !drawOnlyForScreenshots_ || !screenshots_.empty(); }
 
     void BeginFrame() override;
     void Render() override;
@@ -28,6 +33,7 @@ private:
     Engine& engine_;
     Renderer renderer_;
     std::vector<std::string> screenshots_;
+    bool drawOnlyForScreenshots_ = false;
 };
 
 }  // namespace platform

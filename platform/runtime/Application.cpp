@@ -25,8 +25,8 @@
 #include "platform/resources/Resources.h"
 #include "platform/resources/SceneLoader.h"
 #include "platform/runtime/Components.h"
-#include "platform/runtime/RunOptions.h"
 #include "platform/runtime/DebugLines.h"
+#include "platform/runtime/RunOptions.h"
 #include "platform/storage/DataDirectory.h"
 #include "platform/ui/UiModule.h"
 #include "platform/web/OpenURL.h"
@@ -212,6 +212,7 @@ int Application::Run() {
         UrlOpener::enabled(!options_.headless);
         if (target) {
             auto render = std::make_shared<RenderModule>(engine, std::move(target));
+            render->drawOnlyForScreenshots(!window);
             engine.AddModule(render);
             if (options_.debugDraw) {
                 auto lines = std::make_shared<DebugDraw>();

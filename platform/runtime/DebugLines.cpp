@@ -6,7 +6,7 @@ namespace platform {
 
 void DebugLines::Render() {
     const Camera* camera = Camera::main();
-    if (!camera) return;
+    if (!camera || !render_.drawsThisFrame()) return;
     const float height = static_cast<float>(render_.renderer().size().height);
     // Screen points count from the bottom left; the renderer's pixels from the top left.
     auto pixel = [&](Vec2 world) {

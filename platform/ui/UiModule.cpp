@@ -14,7 +14,7 @@ void UiModule::BeginFrame() {
 
 void UiModule::Render() {
     RenderModule* render = engine_.module<RenderModule>();
-    if (!render) return;
+    if (!render || !render->drawsThisFrame()) return;
     WidgetPainter painter(render->renderer());
     for (const Widget& widget : CollectWidgets(engine_))
         widget.graphic->Draw(painter, widget.rect, widget.localToScreen);

@@ -2,6 +2,7 @@
 // A small round scene (tests/data/gameround) with the controller, its screens and four lanes,
 // notes placed by hand, and every sound, vibration and animator change read from the trace.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -27,7 +28,9 @@
 class RoundFixture : public ::testing::Test {
 protected:
     RoundFixture() {
-        platform::DataDirectory::path(std::filesystem::temp_directory_path() / "lumbra-round-tests");
+        // One directory per process: CTest runs the cases side by side.
+        platform::DataDirectory::path(std::filesystem::temp_directory_path() /
+                                      ("lumbra-round-tests-" + std::to_string(getpid())));
     }
     void SetUp() override {
         platform::RegisterComponents();

@@ -1,0 +1,145 @@
+"""Building blocks of the authored scenes: objects, widgets and the round's lane pieces.
+
+World units: the camera's orthographic size is 6, so the 720-unit-high canvas (matching the
+screen's height) has 60 canvas units per world unit and the lanes' world positions do not
+depend on the screen's proportions.
+"""
+
+ORTHO_SIZE = 6
+UNITS = 360 / ORTHO_SIZE  # canvas units per world unit
+FONT = "fonts/DejaVuSans-Bold.ttf"
+LANES = ("Left", "Up", "Down", "Right")
+LANE_KEYS = {"Left": 0, "Up": 1, "Down": 2, "Right": 3}
+
+
+def obj(name, components=(), children=(), position=None, scale=None, active=True):
+    o = {"name": name}
+    if not active:
+        o["active"] = False
+    if position is not None:
+        o["position"] = list(position) + [0] * (3 - len(position))
+    if scale is not None:
+        o["scale"] = list(scale) + [1] * (3 - len(scale))
+    if components:
+        o["components"] = list(components)
+    if children:
+        o["children"] = list(children)
+    return o
+
+
+def rect(anchor=(0.5, 0.5), pos=(0, 0), size=(100, 100), pivot=None, anchor_max=None):
+    r = {"type": "RectTransform", "anchorMin": list(anchor), "anchorMax": list(anchor_max or anchor),
+         "anchoredPosition": list(pos), "sizeDelta": list(size)}
+    if pivot is not None:
+        r["pivot"] = list(pivot)
+    return r
+
+
+def fill():
+    """Stretches over the whole parent."""
+    return rect(anchor=(0, 0), anchor_max=(1, 1), size=(0, 0))
+
+
+def image(sprite=None, color="#ffffff", raycast=False, **extra):
+    i = {"type": "Image", "color": color, "raycastTarget": raycast}
+    if sprite:
+        i["sprite"] = "sprites/" + sprite
+    i.update(extra)
+    return i
+
+
+def text(value, size=32, color="#ffffff", align=4):
+    return {"type": "Text", "text": value, "font": FONT, "fontSize": size, "alignment": align, "color": color,
+            "raycastTarget": False}
+
+
+def label(name, value, anchor=(0.5, 0.5), pos=(0, 0), box=(400, 60), size=32, color="#ffffff", align=4,
+          active=True):
+    return obj(name, [rect(anchor, pos, box), text(value, size, color, align)], active=active)
+
+
+def on_click(target, component, method):
+    return {"target": target, "component": component, "method": method}
+
+
+def button(name, path, caption, calls, anchor=(0.5, 0.5), pos=(0, 0), box=(260, 84), color="#ffffff",
+           caption_color="#2a1f4f", size=30, active=True, children=()):
+    """A tinted candy button with a caption; `path` is the button's own path for its target graphic."""
+    return obj(name, [rect(anchor, pos, box), image("button.png", color, raycast=True),
+                      {"type": "Button", "targetGraphic": path,
+                       "colors": {"pressedColor": "#b8b8c8", "disabledColor": "#808080"}, "onClick": calls}],
+               [label("Caption", caption, box=box, size=size, color=caption_color)] + list(children),
+               active=active)
+
+
+def sprite(name, file, position=(0, 0), order=0, scale=None, color=None, components=(), children=()):
+    s = {"type": "SpriteRenderer", "sprite": "sprites/" + file, "sortingOrder": order}
+    if color:
+        s["color"] = color
+    return obj(name, [s] + list(components), children, position=position, scale=scale)
+
+
+def animator(parameters, states):
+    return {"type": "Animator", "controller": {"parameters": parameters, "states": states}}
+
+
+def state(name, when=None, sprite_file=None, frames=None, rate=0, color=None, scale=None):
+    s = {"name": name}
+    if when:
+        s["when"] = when
+    if sprite_file:
+        s["sprite"] = "sprites/" + sprite_file
+    if frames:
+        s["frames"] = ["sprites/" + f for f in frames]
+        s["frameRate"] = rate
+    if color:
+        s["color"] = color
+    if scale:
+        s["scale"] = list(scale)
+    return s
+
+
+def lane_arrow(name, lane):
+    """The lane's arrow at its check point: lit on a pass, red on a miss."""
+    base = f"lane_{lane.lower()}.png"
+    return sprite(name, base, order=2, components=[animator(
+        {"Pass": False, "Miss": False, "Check": 0, "Stop": True},
+        [state("Pass", {"Pass": True}, f"lane_{lane.lower()}_glow.png", scale=(1.15, 1.15, 1)),
+         state("Miss", {"Miss": True}, f"lane_{lane.lower()}_pressed.png", color=[1, 0.45, 0.45, 1],
+               scale=(0.92, 0.92, 1)),
+         state("Idle", sprite_file=base)])])
+
+
+def result_indicator(name, position):
+    """The grade of the lane's last tap above its arrow: 1 Perfect, 2 Good, 3 Miss."""
+    return obj(name, [{"type": "SpriteRenderer", "sortingOrder": 8}, animator(
+        {"Pass": False, "Miss": False, "Check": 0, "Stop": True},
+        [state("Perfect", {"Check": 1}, "result_perfect.png"),
+         state("Good", {"Check": 2}, "result_good.png"),
+         state("Miss", {"Check": 3}, "result_miss.png"),
+         state("Hidden")])], position=position, scale=(0.85, 0.85))
+
+
+def looping(name, frames, rate):
+    """Flip-book while the round plays ("Stop" false), the first frame otherwise."""
+    return animator({"Pass": False, "Miss": False, "Check": 0, "Stop": True},
+                    [state("Playing", {"Stop": False}, frames=frames, rate=rate),
+                     state("Still", sprite_file=frames[0])])
+
+
+def note_prefab(lane, name):
+    """A rising arrow of one lane, with the collider the lane's rays meet."""
+    return {"objects": [obj(name, [
+        {"type": "SpriteRenderer", "sprite": f"sprites/arrow_{lane.lower()}.png", "sortingOrder": 5},
+        {"type": "BoxCollider2D", "size": [1.2, 1.7]},
+        {"type": "NoteLumbra", "typeNote": LANE_KEYS[lane]}])]}
+
+
+def week_effect_prefab():
+    """Sparks over the check point of the note that completed a week; gone after its duration."""
+    return {"objects": [obj("WeekPassedEffect", [
+        {"type": "ParticleSystem", "sprite": "sprites/particle.png", "sortingOrder": 9,
+         "main": {"duration": 1.5, "loop": False, "startLifetime": 1.2, "startSpeed": 4.5, "startSize": 0.55,
+                  "startColor": "#ffe27a", "playOnAwake": True},
+         "emission": {"rateOverTime": 0, "burstCount": 48}},
+        {"type": "ClearObject"}])]}

@@ -1,0 +1,248 @@
+"""The single-player round: content/scenes/Round.json and the note and effect templates."""
+
+from layout import (LANES, ORTHO_SIZE, UNITS, button, fill, image, label, lane_arrow, looping, note_prefab,
+                    obj, on_click, rect, result_indicator, sprite, text, week_effect_prefab)
+
+# Lanes on the right of the screen, 3 world units apart: a judge's rays reach 2 units to
+# either side, so a lane never sees its neighbour's notes.
+LANE_SPACING = 3
+CHECK_HEIGHT = 3.2
+LANE_PANEL = (780, 720)  # canvas units, anchored to the screen's right edge
+LANE_PANEL_MARGIN = 40
+BUTTON_SIZE = (170, 240)
+
+WEEKS = [  # passes to complete, seconds between notes, seconds a note rises
+    (8, 1.25, 4.2),
+    (12, 1.05, 3.8),
+    (16, 0.9, 3.4),
+    (20, 0.75, 3.0),
+    (24, 0.62, 2.7),
+    (28, 0.52, 2.4),
+]
+
+SONGS = [  # id, title, tracks, locked
+    ("01", "Sunrise Stroll", "sunrise", False),
+    ("02", "Neon Nights", "neon", False),
+    ("03", "Midnight Drive", "midnight", True),
+]
+
+UI = "UI"
+GAME_CONTROLLER = "GameControllerLumbra"
+UI_CONTROLLER = "UIControllerLumbra"
+
+
+def lane_x(index):
+    """World x of a lane's check point on a 16:9 screen (the panel follows the right edge)."""
+    panel_centre = (640 - LANE_PANEL_MARGIN - LANE_PANEL[0] / 2) / UNITS
+    return panel_centre + (index - 1.5) * LANE_SPACING
+
+
+def camera():
+    return obj("Main Camera", [{"type": "Camera", "orthographicSize": ORTHO_SIZE, "backgroundColor": "#120c26"}],
+               position=(0, 0, -10))
+
+
+def audio_sources():
+    def track(name):
+        return obj(name, [{"type": "AudioSource", "playOnAwake": False, "loop": True, "volume": 0.8},
+                          {"type": "MusicState"}])
+    return [track("Inst"), track("Voice")]
+
+
+def game():
+    weeks = [{"maxNote": n, "timeNextNote": t, "durationNote": d} for n, t, d in WEEKS]
+    fields = {"type": GAME_CONTROLLER, "noteParent": "NoteParent", "borderTop": "BorderTop",
+              "listNotes": [f"prefab:Note{lane}" for lane in LANES], "listWeeks": weeks,
+              "aniWindow": "Background/Window", "aniBoy": "Background/Boy", "aniGirl": "Background/Girl",
+              "particleNextWeek": "prefab:WeekPassedEffect", "instAudioSource": "Game/Inst",
+              "voiceAudioSource": "Game/Voice"}
+    for lane in LANES:
+        fields[f"check{lane}"] = f"Checks/Check{lane}"
+        fields[f"ani{lane}"] = f"Checks/Check{lane}/Ani{lane}"
+        fields[f"resultCheck{lane}"] = f"Checks/Check{lane}/Result{lane}"
+    return obj("Game", [fields], audio_sources())
+
+
+def background():
+    return obj("Background", children=[
+        sprite("Window", "window_0.png", order=-10, scale=(2.25, 2.25),
+               components=[looping("Window", [f"window_{i}.png" for i in range(4)], 2)]),
+        sprite("Stage", "stage.png", position=(0, -5.3), order=-9, scale=(2.25, 1.6)),
+        sprite("Boy", "boy_0.png", position=(-8.4, -5.6), order=-5, scale=(1.05, 1.05),
+               components=[looping("Boy", [f"boy_{i}.png" for i in range(4)], 4)]),
+        sprite("Girl", "girl_0.png", position=(-5.4, -5.6), order=-5, scale=(1.05, 1.05),
+               components=[looping("Girl", [f"girl_{i}.png" for i in range(4)], 4)]),
+    ])
+
+
+def checks():
+    """Check points at the lane buttons (the controller moves them there when the round starts),
+    each carrying its lane's track, arrow and grade."""
+    def check(index, lane):
+        track = sprite("Track", "white.png", position=(0, -CHECK_HEIGHT), order=-4,
+                       scale=(2.4 * 100 / 8, 2 * ORTHO_SIZE * 100 / 8), color=[1, 1, 1, 0.07])
+        return obj(f"Check{lane}", children=[track, lane_arrow(f"Ani{lane}", lane),
+                                             result_indicator(f"Result{lane}", (0, 1.45))],
+                   position=(lane_x(index), CHECK_HEIGHT))
+    return obj("Checks", children=[check(i, lane) for i, lane in enumerate(LANES)])
+
+
+def song_entry(index, song_id, title, tracks, locked):
+    """One row of the song list: its children in the order the entry reads them."""
+    path = f"{UI}/HomeScreen/SongList/{song_id}"
+    y = 90 - index * 110
+    return obj(song_id, [rect(pos=(0, y), size=(640, 96)),
+                         {"type": "SongItem", "instClip": f"songs/{tracks}_inst.ogg",
+                          "voiceClip": f"songs/{tracks}_voice.ogg", "iD": song_id, "nameSong": title,
+                          "isLock": locked}], [
+        obj("Background", [fill(), image("panel.png", "#ffffff")]),
+        label("ID", "", anchor=(0, 0.5), pos=(60, 0), box=(80, 60), size=30, color="#ffcf5a"),
+        label("Name", "", anchor=(0, 0.5), pos=(270, 0), box=(320, 60), size=30, align=3),
+        button("Play", f"{path}/Play", "Play", [], anchor=(1, 0.5), pos=(-100, 0), box=(170, 70),
+               color="#7ee08a", size=28),
+        button("AdsToPlay", f"{path}/AdsToPlay", "Unlock", [], anchor=(1, 0.5), pos=(-100, 0), box=(170, 70),
+               color="#ffb35c", size=26,
+               children=[obj("Lock", [rect(anchor=(0, 0.5), pos=(-28, 0), size=(48, 48)),
+                                      image("icon_lock.png")])]),
+    ])
+
+
+def home_screen():
+    return obj("HomeScreen", [fill(), image(color="#0b0720c8", raycast=True)], [
+        obj("Logo", [rect(anchor=(0.5, 1), pos=(0, -110), size=(512, 160)), image("logo.png")]),
+        label("Subtitle", "Pick a song", anchor=(0.5, 1), pos=(0, -215), size=30, color="#d8ccff"),
+        obj("SongList", [rect(pos=(0, -80), size=(640, 330))],
+            [song_entry(i, *song) for i, song in enumerate(SONGS)]),
+    ], active=True)
+
+
+def lane_buttons():
+    """Clear buttons over the lanes' arrows: a tap anywhere on a lane's column near its check
+    point judges that lane."""
+    def lane_button(index, lane):
+        x = (index - 1.5) * LANE_SPACING * UNITS
+        y = CHECK_HEIGHT * UNITS
+        return obj(lane, [rect(pos=(x, y), size=BUTTON_SIZE), image(color="#ffffff00", raycast=True),
+                          {"type": "Button", "onClick": [on_click(UI, UI_CONTROLLER, f"OnClick_{lane}")]}])
+    return obj("ButtonPanel", [rect(anchor=(1, 0.5), pos=(-LANE_PANEL_MARGIN, 0), size=LANE_PANEL,
+                                    pivot=(1, 0.5))],
+               [lane_button(i, lane) for i, lane in enumerate(LANES)], active=False)
+
+
+def bar(name, caption, y, tint):
+    path = f"{UI}/InGameScreen/CountPanel/{name}"
+    return obj(name, [rect(anchor=(0, 1), pos=(290, y), size=(256, 40)),
+                      {"type": "Slider", "fillRect": f"{path}/Fill", "maxValue": 1, "value": 0}], [
+        obj("Back", [fill(), image("bar_bg.png")]),
+        obj("Fill", [fill(), image("bar_fill.png", tint, fillMethod=1, fillOrigin=0, fillAmount=0)]),
+        label("Caption", caption, anchor=(0, 0.5), pos=(-70, 0), box=(120, 40), size=22, align=5,
+              color="#e8e0ff"),
+    ])
+
+
+def count_panel():
+    return obj("CountPanel", [rect(anchor=(0, 1), pos=(30, -30), size=(460, 190), pivot=(0, 1))], [
+        obj("Back", [fill(), image("panel.png")]),
+        label("WeekText", "Week 0", anchor=(0, 1), pos=(230, -45), box=(260, 56), size=38, color="#ffcf5a"),
+        bar("NotePass", "Pass", -105, "#67e07a"),
+        bar("NoteMiss", "Miss", -155, "#ff5d6c"),
+    ], active=False)
+
+
+def next_week_panel():
+    panel = f"{UI}/InGameScreen/NextWeekPanel"
+    return obj("NextWeekPanel", [fill(), image(color="#0b0720a0", raycast=True)], [
+        obj("Card", [rect(size=(560, 340)), image("panel.png")]),
+        label("Title", "Week passed!", pos=(0, 100), box=(520, 70), size=48, color="#ffcf5a"),
+        label("Hint", "The next week is faster", pos=(0, 40), box=(520, 40), size=24, color="#d8ccff"),
+        button("NextWeekButton", f"{panel}/NextWeekButton", "Next week",
+               [on_click(UI, UI_CONTROLLER, "OnClick_NextWeek")], pos=(0, -40), color="#7ee08a"),
+        button("ListMenuButton", f"{panel}/ListMenuButton", "Menu",
+               [on_click(UI, UI_CONTROLLER, "OnClick_ListMenu")], pos=(0, -130), box=(200, 70),
+               color="#c9c2ff", size=26),
+    ], active=False)
+
+
+def tap_to_play_panel():
+    path = f"{UI}/InGameScreen/TapToPlayPanel"
+    return obj("TapToPlayPanel", [fill(), image(color="#0b072070", raycast=True),
+                                  {"type": "Button", "targetGraphic": path,
+                                   "colors": {"pressedColor": "#d0d0d0"},
+                                   "onClick": [on_click(UI, UI_CONTROLLER, "OnClick_TapToPlay")]}], [
+        obj("Icon", [rect(pos=(0, 40), size=(120, 120)), image("icon_play.png")]),
+        label("Caption", "Tap to play", pos=(0, -60), box=(600, 70), size=46),
+        label("Keys", "D F J K or the arrow keys", pos=(0, -115), box=(600, 40), size=22, color="#d8ccff"),
+    ], active=False)
+
+
+def in_game_screen():
+    return obj("InGameScreen", [fill()],
+               [lane_buttons(), count_panel(), next_week_panel(), tap_to_play_panel()], active=False)
+
+
+def end_game_screen():
+    screen = f"{UI}/EndGameScreen"
+    return obj("EndGameScreen", [fill(), image(color="#0b0720d0", raycast=True)], [
+        obj("Card", [rect(size=(560, 360)), image("panel.png")]),
+        label("Title", "Run lost", pos=(0, 110), box=(520, 70), size=52, color="#ff7a88"),
+        label("Hint", "Four misses in one week", pos=(0, 50), box=(520, 40), size=24, color="#d8ccff"),
+        button("RestartButton", f"{screen}/RestartButton", "Play again",
+               [on_click(UI, UI_CONTROLLER, "OnClick_Restart")], pos=(0, -30), color="#7ee08a"),
+        button("ListMenuButton", f"{screen}/ListMenuButton", "Menu",
+               [on_click(UI, UI_CONTROLLER, "OnClick_ListMenu")], pos=(0, -125), box=(200, 70),
+               color="#c9c2ff", size=26),
+    ], active=False)
+
+
+def key_bindings():
+    screen = f"{UI}/InGameScreen"
+    lanes = f"{screen}/ButtonPanel"
+    bindings = []
+    for key, lane in (("D", "Left"), ("F", "Down"), ("J", "Up"), ("K", "Right"),
+                      ("Left", "Left"), ("Down", "Down"), ("Up", "Up"), ("Right", "Right")):
+        bindings.append({"key": key, "target": f"{lanes}/{lane}"})
+    for key in ("Space", "Return"):
+        bindings += [{"key": key, "target": f"{screen}/TapToPlayPanel"},
+                     {"key": key, "target": f"{screen}/NextWeekPanel/NextWeekButton"},
+                     {"key": key, "target": f"{UI}/EndGameScreen/RestartButton"}]
+    bindings += [{"key": "Escape", "target": f"{screen}/NextWeekPanel/ListMenuButton"},
+                 {"key": "Escape", "target": f"{UI}/EndGameScreen/ListMenuButton"}]
+    return {"type": "KeyBindings", "bindings": bindings}
+
+
+def ui():
+    return obj(UI, [{"type": "Canvas", "renderMode": 1, "referenceResolution": [1280, 720],
+                     "matchWidthOrHeight": 1},
+                    {"type": UI_CONTROLLER, "homeScreen": f"{UI}/HomeScreen",
+                     "inGameScreen": f"{UI}/InGameScreen", "endGameScreen": f"{UI}/EndGameScreen",
+                     "left": f"{UI}/InGameScreen/ButtonPanel/Left", "up": f"{UI}/InGameScreen/ButtonPanel/Up",
+                     "down": f"{UI}/InGameScreen/ButtonPanel/Down",
+                     "right": f"{UI}/InGameScreen/ButtonPanel/Right",
+                     "buttonPanel": f"{UI}/InGameScreen/ButtonPanel",
+                     "countPanel": f"{UI}/InGameScreen/CountPanel",
+                     "nextWeekPanel": f"{UI}/InGameScreen/NextWeekPanel",
+                     "tapToPlayPanel": f"{UI}/InGameScreen/TapToPlayPanel",
+                     "noteMiss": f"{UI}/InGameScreen/CountPanel/NoteMiss",
+                     "notePass": f"{UI}/InGameScreen/CountPanel/NotePass",
+                     "weekText": f"{UI}/InGameScreen/CountPanel/WeekText",
+                     "buttonPanelRT": f"{UI}/InGameScreen/ButtonPanel"},
+                    key_bindings()],
+               [home_screen(), in_game_screen(), end_game_screen()])
+
+
+def autoplay():
+    return obj("Autoplay", [{"type": "Autoplay", "hitRate": 0.93, "timingError": 0.12, "reactionTime": 0.8,
+                             "nextWeek": f"{UI}/InGameScreen/NextWeekPanel/NextWeekButton",
+                             "restart": f"{UI}/EndGameScreen/RestartButton"}])
+
+
+def scene():
+    return {"objects": [camera(), obj("Audio", [{"type": "Tovi.AudioInitiator"}]), game(), background(),
+                        obj("NoteParent", position=(0, -ORTHO_SIZE - 1.5)),
+                        obj("BorderTop", position=(0, ORTHO_SIZE + 1.5)), checks(), ui(), autoplay()]}
+
+
+def resources():
+    prefabs = {f"Note{lane}": note_prefab(lane, f"Note{lane}") for lane in LANES}
+    prefabs["WeekPassedEffect"] = week_effect_prefab()
+    return prefabs
