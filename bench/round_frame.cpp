@@ -1,0 +1,109 @@
+// The single-player round's frame cost, headless with nothing drawn: the shipped round scene in
+// play with 10, 100 and 1,000 notes rising on the field, without and with a tap on every lane
+// each frame.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "Tovi/Audio/Audio.h"
+#include "game/Registration.h"
+#include "game/round/GameControllerLumbra.h"
+#include "game/round/NoteLumbra.h"
+#include "game/shared/Lanes.h"
+#include "platform/audio/AudioModule.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Instantiate.h"
+#include "platform/core/Log.h"
+#include "platform/core/Pointer.h"
+#include "platform/physics2d/Physics2DWorld.h"
+#include "platform/resources/Resources.h"
+#include "platform/resources/SceneLoader.h"
+#include "platform/runtime/Components.h"
+#include "platform/storage/DataDirectory.h"
+#include "platform/ui/UiModule.h"
+
+namespace {
+
+constexpr double frame = 1.0 / 60;
+
+struct Round {
+    explicit Round(int notes) {
+        platform::DataDirectory::path(std::filesystem::temp_directory_path() / "lumbra-bench-round");
+        platform::RegisterComponents();
+        RegisterGameTypes();
+        platform::Log::quiet(true);
+        platform::Resources::contentDirectory(LUMBRA_CONTENT_DIR);
+        platform::AudioSettings audio;
+        audio.output = platform::AudioOutput::Null;
+        engine.AddModule(std::make_shared<platform::AudioModule>(engine, audio));
+        engine.AddModule(std::make_shared<platform::Physics2DWorld>(engine));
+        engine.AddModule(std::make_shared<platform::UiModule>(engine));
+        platform::SceneLoader::Install(engine);
+        engine.scenes().LoadNow("Round");
+        if (!Tovi::Audio::soundEffect) Tovi::Audio::instance()->OnInitialized();
+        step(1.5);
+        platform::Pointer::Click(*engine.Find("UI/HomeScreen/SongList/01/Play"));
+        step(0.5);
+        platform::Pointer::Click(*engine.Find("UI/InGameScreen/TapToPlayPanel"));
+        step(0.1);
+        fill(notes);
+    }
+
+    // The spawner stopped and the field filled with notes spread below the check points, so
+    // slow that none reaches the top while the benchmark runs.
+    void fill(int notes) {
+        GameControllerLumbra& game = *GameControllerLumbra::Instance;
+        game.gameState = GameControllerLumbra::GameState::PAUSE;
+        step(2);
+        for (platform::Transform* note : game.noteParent->transform().children())
+            platform::Destroy(&note->gameObject());
+        step(frame);
+        const float bottom = game.noteParent->transform().position().y;
+        for (int i = 0; i < notes; ++i) {
+            platform::GameObject& copy = platform::Instantiate(*game.listNotes[static_cast<size_t>(i % 4)],
+                                                               &game.noteParent->transform());
+            auto* note = copy.GetComponent<NoteLumbra>();
+            note->endValue = game.borderTop->transform().position().y;
+            note->duration = 1e6f;
+            const float x =
+                ForLane(note->typeNote, game.checkLeft, game.checkUp, game.checkDown, game.checkRight)
+                    ->transform()
+                    .position()
+                    .x;
+            note->position = {
+                x, bottom + 6.0f * static_cast<float>((i * 7919) % notes) / static_cast<float>(notes), 0};
+        }
+        game.gameState = GameControllerLumbra::GameState::PLAYING;
+        step(frame);
+    }
+
+    void step(double seconds) {
+        for (double t = 0; t < seconds - 1e-9; t += frame) engine.Step(frame);
+    }
+
+    platform::Engine engine;
+};
+
+void RoundFrame(benchmark::State& state) {
+    Round round(static_cast<int>(state.range(0)));
+    for (auto _ : state) round.engine.Step(frame);
+}
+BENCHMARK(RoundFrame)->Arg(10)->Arg(100)->Arg(1000);
+
+void RoundFrameTappingEveryLane(benchmark::State& state) {
+    Round round(static_cast<int>(state.range(0)));
+    GameControllerLumbra& game = *GameControllerLumbra::Instance;
+    for (auto _ : state) {
+        game.RaycastLeft();
+        game.RaycastUp();
+        game.RaycastDown();
+        game.RaycastRight();
+        round.engine.Step(frame);
+    }
+}
+BENCHMARK(RoundFrameTappingEveryLane)->Arg(10)->Arg(100)->Arg(1000);
+
+}  // namespace
+
+BENCHMARK_MAIN();
