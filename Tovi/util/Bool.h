@@ -1,11 +1,16 @@
 #pragma once
-// Tests: colours alike to a given accuracy, points inside a circle, and empty references or arrays.
+// Tests: colours alike to a given accuracy, widgets under the pointer, points inside a circle, and
+// empty references or arrays.
 #include <concepts>
 #include <cstddef>
 #include <functional>
 #include <vector>
 
 #include "platform/core/Math.h"
+
+namespace platform {
+class EventSystem;
+}
 
 namespace Tovi {
 
@@ -30,6 +35,10 @@ public:
 
     // True when each of the four channels times `acurate`, truncated towards zero, is the same in both.
     static bool ColorCompare(const platform::Color& a, const platform::Color& b, float acurate);
+    // True when a widget lies under the pointer's current horizontal position at the height of
+    // `position`. The running event system answers, whichever one is given; without one this
+    // throws platform::MissingReference.
+    static bool IsPointerOverUIObject(const platform::EventSystem* eventSystem, platform::Vec2 position);
     // True when `to` lies strictly within `radius` of `from`, counting only x and y.
     static bool insideCircle(float radius, platform::Vec3 from, platform::Vec3 to);
 
