@@ -2,6 +2,13 @@
 
 #include "Tovi/Audio/AudioTypes.h"
 #include "Tovi/util/UtilTypes.h"
+#include "game/demo/AudioSwitchButtons.h"
+#include "game/demo/HoldMeter.h"
+#include "game/demo/Oscillator.h"
+#include "game/demo/PlaybackBar.h"
+#include "game/demo/RayProbe.h"
+#include "game/demo/SoundPlayer.h"
+#include "game/demo/VibrateButton.h"
 #include "game/flow/SongItem.h"
 #include "game/round/Autoplay.h"
 #include "game/round/GameControllerLumbra.h"
@@ -17,4 +24,11 @@ void RegisterGameTypes() {
     platform::reflect::RegisterComponent<UIControllerLumbra>("UIControllerLumbra");
     platform::reflect::RegisterComponent<SongItem>("SongItem");
     platform::reflect::RegisterComponent<Autoplay>("Autoplay");
+    platform::reflect::RegisterComponent<RayProbe>("RayProbe");
+    platform::reflect::RegisterComponent<Oscillator>("Oscillator");
+    platform::reflect::RegisterComponent<AudioSwitchButtons>("AudioSwitchButtons");
+    platform::reflect::RegisterComponent<HoldMeter>("HoldMeter");
+    platform::reflect::RegisterComponent<VibrateButton>("VibrateButton");
+    platform::reflect::RegisterComponent<SoundPlayer>("SoundPlayer");
+    platform::reflect::RegisterComponent<PlaybackBar>("PlaybackBar");
 }

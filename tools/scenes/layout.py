@@ -127,12 +127,12 @@ def looping(name, frames, rate):
                      state("Still", sprite_file=frames[0])])
 
 
-def note_prefab(lane, name):
+def note_prefab(lane, name, component="NoteLumbra", collider=(1.2, 1.7), scale=None):
     """A rising arrow of one lane, with the collider the lane's rays meet."""
     return {"objects": [obj(name, [
         {"type": "SpriteRenderer", "sprite": f"sprites/arrow_{lane.lower()}.png", "sortingOrder": 5},
-        {"type": "BoxCollider2D", "size": [1.2, 1.7]},
-        {"type": "NoteLumbra", "typeNote": LANE_KEYS[lane]}])]}
+        {"type": "BoxCollider2D", "size": list(collider)},
+        {"type": component, "typeNote": LANE_KEYS[lane]}], scale=scale)]}
 
 
 def week_effect_prefab():

@@ -43,6 +43,7 @@ def camera():
 
 
 def audio_sources():
+    """The song's two tracks, muted with the music switch."""
     def track(name):
         return obj(name, [{"type": "AudioSource", "playOnAwake": False, "loop": True, "volume": 0.8},
                           {"type": "MusicState"}])
@@ -87,12 +88,12 @@ def checks():
     return obj("Checks", children=[check(i, lane) for i, lane in enumerate(LANES)])
 
 
-def song_entry(index, song_id, title, tracks, locked):
+def song_entry(index, song_id, title, tracks, locked, entry_type="SongItem"):
     """One row of the song list: its children in the order the entry reads them."""
     path = f"{UI}/HomeScreen/SongList/{song_id}"
     y = 90 - index * 110
     return obj(song_id, [rect(pos=(0, y), size=(640, 96)),
-                         {"type": "SongItem", "instClip": f"songs/{tracks}_inst.ogg",
+                         {"type": entry_type, "instClip": f"songs/{tracks}_inst.ogg",
                           "voiceClip": f"songs/{tracks}_voice.ogg", "iD": song_id, "nameSong": title,
                           "isLock": locked}], [
         obj("Background", [fill(), image("panel.png", "#ffffff")]),
@@ -107,12 +108,12 @@ def song_entry(index, song_id, title, tracks, locked):
     ])
 
 
-def home_screen():
+def home_screen(subtitle="Pick a song", entry_type="SongItem"):
     return obj("HomeScreen", [fill(), image(color="#0b0720c8", raycast=True)], [
         obj("Logo", [rect(anchor=(0.5, 1), pos=(0, -110), size=(512, 160)), image("logo.png")]),
-        label("Subtitle", "Pick a song", anchor=(0.5, 1), pos=(0, -215), size=30, color="#d8ccff"),
+        label("Subtitle", subtitle, anchor=(0.5, 1), pos=(0, -215), size=30, color="#d8ccff"),
         obj("SongList", [rect(pos=(0, -80), size=(640, 330))],
-            [song_entry(i, *song) for i, song in enumerate(SONGS)]),
+            [song_entry(i, *song, entry_type=entry_type) for i, song in enumerate(SONGS)]),
     ], active=True)
 
 
@@ -163,15 +164,15 @@ def next_week_panel():
     ], active=False)
 
 
-def tap_to_play_panel():
+def tap_to_play_panel(controller=UI_CONTROLLER, keys="D F J K or the arrow keys"):
     path = f"{UI}/InGameScreen/TapToPlayPanel"
     return obj("TapToPlayPanel", [fill(), image(color="#0b072070", raycast=True),
                                   {"type": "Button", "targetGraphic": path,
                                    "colors": {"pressedColor": "#d0d0d0"},
-                                   "onClick": [on_click(UI, UI_CONTROLLER, "OnClick_TapToPlay")]}], [
+                                   "onClick": [on_click(UI, controller, "OnClick_TapToPlay")]}], [
         obj("Icon", [rect(pos=(0, 40), size=(120, 120)), image("icon_play.png")]),
         label("Caption", "Tap to play", pos=(0, -60), box=(600, 70), size=46),
-        label("Keys", "D F J K or the arrow keys", pos=(0, -115), box=(600, 40), size=22, color="#d8ccff"),
+        label("Keys", keys, pos=(0, -115), box=(700, 40), size=22, color="#d8ccff"),
     ], active=False)
 
 

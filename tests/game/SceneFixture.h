@@ -1,0 +1,72 @@
+#pragma once
+// An engine of the test's own for one of the game's scenes: the game's types, a null audio
+// output, the 2D physics world and scene loading, a data directory per process (CTest runs the
+// cases side by side) and every trace line kept.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Tovi/Audio/Audio.h"
+#include "game/Registration.h"
+#include "platform/audio/AudioModule.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/core/Trace.h"
+#include "platform/physics2d/Physics2DWorld.h"
+#include "platform/resources/Resources.h"
+#include "platform/resources/SceneLoader.h"
+#include "platform/runtime/Components.h"
+#include "platform/storage/DataDirectory.h"
+
+class SceneFixture : public ::testing::Test {
+protected:
+    explicit SceneFixture(const std::string& name)
+        : dataDir_(std::filesystem::temp_directory_path() /
+                   ("lumbra-" + name + "-" + std::to_string(::getpid()))) {
+        platform::DataDirectory::path(dataDir_);
+    }
+
+    // `scene` of the content directory `content`, loaded with the random source seeded; with
+    // `alone`, whatever that content's build list holds, the scene is loaded by name.
+    void Load(const std::filesystem::path& content, const std::string& scene, bool alone = false) {
+        platform::RegisterComponents();
+        RegisterGameTypes();
+        platform::Log::quiet(true);
+        platform::Resources::Clear();
+        platform::Resources::contentDirectory(content);
+        platform::Random::seed(1);
+        platform::AudioSettings audio;
+        audio.output = platform::AudioOutput::Null;
+        engine.AddModule(std::make_shared<platform::AudioModule>(engine, audio));
+        engine.AddModule(std::make_shared<platform::Physics2DWorld>(engine));
+        platform::SceneLoader::Install(engine);
+        if (alone) engine.scenes().buildList({scene});
+        platform::Trace::sink([this](const nlohmann::ordered_json& line) { trace.push_back(line); });
+        ASSERT_TRUE(engine.scenes().LoadNow(scene));
+        // The audio channels are made once per process; every test's engine needs its own.
+        if (!Tovi::Audio::soundEffect) Tovi::Audio::instance()->OnInitialized();
+    }
+    void TearDown() override {
+        platform::Trace::sink({});
+        platform::Log::quiet(false);
+    }
+
+    std::vector<nlohmann::ordered_json> events(const std::string& ev) const {
+        std::vector<nlohmann::ordered_json> out;
+        for (const auto& line : trace)
+            if (line["ev"] == ev) out.push_back(line);
+        return out;
+    }
+    const std::filesystem::path& dataDirectory() const { return dataDir_; }
+
+    platform::Engine engine;
+    std::vector<nlohmann::ordered_json> trace;
+
+private:
+    std::filesystem::path dataDir_;
+};
