@@ -10,10 +10,15 @@
 #include "game/demo/SoundPlayer.h"
 #include "game/demo/VibrateButton.h"
 #include "game/flow/SongItem.h"
+#include "game/flow/SongItem2p.h"
 #include "game/round/Autoplay.h"
 #include "game/round/GameControllerLumbra.h"
 #include "game/round/NoteLumbra.h"
 #include "game/round/UIControllerLumbra.h"
+#include "game/round2p/Autoplay2p.h"
+#include "game/round2p/GameControllerLumbra2p.h"
+#include "game/round2p/NoteLumbra2p.h"
+#include "game/round2p/UIControllerLumbra2p.h"
 #include "platform/reflect/Register.h"
 
 void RegisterGameTypes() {
@@ -23,6 +28,10 @@ void RegisterGameTypes() {
     platform::reflect::RegisterComponent<NoteLumbra>("NoteLumbra");
     platform::reflect::RegisterComponent<UIControllerLumbra>("UIControllerLumbra");
     platform::reflect::RegisterComponent<SongItem>("SongItem");
+    platform::reflect::RegisterComponent<GameControllerLumbra2p>("GameControllerLumbra2p");
+    platform::reflect::RegisterComponent<NoteLumbra2p>("NoteLumbra2p");
+    platform::reflect::RegisterComponent<UIControllerLumbra2p>("UIControllerLumbra2p");
+    platform::reflect::RegisterComponent<SongItem2p>("SongItem2p");
     platform::reflect::RegisterComponent<Autoplay>("Autoplay");
     platform::reflect::RegisterComponent<RayProbe>("RayProbe");
     platform::reflect::RegisterComponent<Oscillator>("Oscillator");
@@ -31,4 +40,5 @@ void RegisterGameTypes() {
     platform::reflect::RegisterComponent<VibrateButton>("VibrateButton");
     platform::reflect::RegisterComponent<SoundPlayer>("SoundPlayer");
     platform::reflect::RegisterComponent<PlaybackBar>("PlaybackBar");
+    platform::reflect::RegisterComponent<Autoplay2p>("Autoplay2p");
 }

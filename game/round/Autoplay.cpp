@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
 
 #include "game/flow/SongItem.h"
 #include "game/round/UIControllerLumbra.h"
@@ -20,9 +21,7 @@ std::string counted(int count, const char* one, const char* many) {
     return std::to_string(count) + " " + (count == 1 ? one : many);
 }
 
-bool shown(const platform::Ref<GameObject>& object) {
-    return object && object->activeInHierarchy();
-}
+constexpr auto shown = PlayerBot::Shown;
 
 }  // namespace
 
@@ -44,7 +43,7 @@ void Autoplay::Update() {
     if (!UIControllerLumbra::Instance->currentScreen) return;
     observe();
     tapLanes();
-    pressShownButton();
+    if (GameObject* button = bot_.PressWhenReady(shownButton(), reactionTime)) click(*button);
 }
 
 void Autoplay::OnApplicationQuit() {
@@ -71,8 +70,7 @@ void Autoplay::observe() {
 }
 
 void Autoplay::tapLanes() {
-    std::erase_if(plans_,
-                  [](const Plan& plan) { return !plan.note || plan.note->gameObject().destroying(); });
+    bot_.ForgetGone();
     GameControllerLumbra& game = *GameControllerLumbra::Instance;
     if (game.gameState != State::PLAYING) return;
     UIControllerLumbra& ui = *UIControllerLumbra::Instance;
@@ -80,7 +78,7 @@ void Autoplay::tapLanes() {
     for (platform::Transform* child : game.noteParent->transform().children()) {
         NoteLumbra* note = child->gameObject().GetComponent<NoteLumbra>();
         if (!note || child->gameObject().destroying() || note->duration <= 0) continue;
-        Plan& plan = planFor(*note);
+        PlayerBot::Plan& plan = bot_.PlanFor(*note, hitRate, timingError);
         if (!plan.tap) continue;
         const TypeNote lane = note->typeNote;
         const float speed = (note->endValue - spawnHeight) / note->duration;
@@ -88,31 +86,11 @@ void Autoplay::tapLanes() {
                                       ->transform()
                                       .position()
                                       .y;
-        if (note->position.y < checkHeight + plan.late * speed) continue;
+        if (!PlayerBot::Reached(plan, note->position.y, checkHeight, speed)) continue;
         plan.tap = false;
         const platform::Ref<GameObject>& button = ForLane(lane, ui.left, ui.up, ui.down, ui.right);
         if (shown(button)) click(*button);
     }
-}
-
-Autoplay::Plan& Autoplay::planFor(NoteLumbra& note) {
-    for (Plan& plan : plans_)
-        if (plan.note == &note) return plan;
-    const float late = platform::Random::Range(-timingError, timingError);
-    const bool tap = platform::Random::Range(0.0f, 1.0f) < hitRate;
-    return plans_.emplace_back(Plan{&note, late, tap});
-}
-
-void Autoplay::pressShownButton() {
-    GameObject* button = shownButton();
-    if (button != waitingFor_.get()) {
-        waitingFor_ = button;
-        shownAt_ = platform::Time::time();
-        return;
-    }
-    if (!button || platform::Time::time() - shownAt_ < reactionTime) return;
-    waitingFor_ = nullptr;
-    click(*button);
 }
 
 GameObject* Autoplay::shownButton() {
@@ -120,20 +98,8 @@ GameObject* Autoplay::shownButton() {
     if (shown(ui.endGameScreen)) return shown(restart) ? restart.get() : nullptr;
     if (shown(ui.nextWeekPanel)) return shown(nextWeek) ? nextWeek.get() : nullptr;
     if (shown(ui.tapToPlayPanel)) return ui.tapToPlayPanel.get();
-    if (shown(ui.homeScreen)) return chosenSong();
+    if (shown(ui.homeScreen)) return bot_.FreeSong(*ui.homeScreen);
     return nullptr;
-}
-
-// A free song, picked at random on arriving at the list and kept while the list is shown.
-GameObject* Autoplay::chosenSong() {
-    if (shown(song_)) return song_.get();
-    std::vector<GameObject*> free;
-    for (SongItem* item : UIControllerLumbra::Instance->homeScreen->GetComponentsInChildren<SongItem>())
-        if (item->Play && item->Play->gameObject().activeInHierarchy())
-            free.push_back(&item->Play->gameObject());
-    if (free.empty()) return nullptr;
-    song_ = free[static_cast<size_t>(platform::Random::Range(0, static_cast<int>(free.size())))];
-    return song_.get();
 }
 
 // Clicks change what the controller counts at once (a new week resets them), so the tally

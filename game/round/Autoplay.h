@@ -10,6 +10,7 @@
 
 #include "game/round/GameControllerLumbra.h"
 #include "game/round/NoteLumbra.h"
+#include "game/shared/PlayerBot.h"
 #include "platform/core/Component.h"
 #include "platform/reflect/Fields.h"
 
@@ -46,29 +47,15 @@ public:
     void OnApplicationQuit() override;
 
 private:
-    // How the player will meet one note: when (seconds after it reaches the check point, early
-    // when negative) and whether at all.
-    struct Plan {
-        platform::Ref<NoteLumbra> note;
-        float late = 0;
-        bool tap = true;
-    };
-
     void observe();
     void tapLanes();
-    void pressShownButton();
     // The button the player would press next outside play, or nullptr.
     platform::GameObject* shownButton();
-    platform::GameObject* chosenSong();
-    Plan& planFor(NoteLumbra& note);
     void click(platform::GameObject& button);
 
     Tally tally_;
     GameControllerLumbra::GameState lastState_ = GameControllerLumbra::GameState::START;
     int lastPass_ = 0;
     int lastMiss_ = 0;
-    std::vector<Plan> plans_;
-    platform::Ref<platform::GameObject> song_;
-    platform::Ref<platform::GameObject> waitingFor_;
-    float shownAt_ = 0;
+    PlayerBot bot_;
 };

@@ -6,10 +6,10 @@
 //     {"type": "KeyBindings", "bindings": [{"key": "D", "target": "Canvas/Lanes/Left"}]}
 //
 // The desktop defaults that the game's scenes follow:
-//   player one  D F J K, the lane buttons from left to right, and the arrow keys Left Up Down
-//               Right, each to the lane of its direction;
-//   player two  the keypad's 4 8 5 6 (Keypad_4 ...), to the lanes Left Up Down Right;
-//   Escape      the back button of the screen shown (menu, close).
+//   one player   D F J K, the lane buttons from left to right, and the arrow keys Left Up Down
+//                Right, each to the lane of its direction;
+//   two players  player one A W S D to Left Up Down Right, player two the arrow keys;
+//   Escape       the back button of the screen shown (menu, close).
 #include <vector>
 
 #include "platform/core/Component.h"

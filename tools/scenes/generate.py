@@ -8,8 +8,9 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import round as single  # noqa: E402
+import round2p as double  # noqa: E402
 
-SCENES = {"Round": single}
+SCENES = {"Round": single, "Round2p": double}
 
 
 def write(path, data):

@@ -1,0 +1,40 @@
+#pragma once
+// What the rounds' player bots share: a seeded plan for each note (tapped a little early or
+// late, or left to fly past), a reaction time before pressing a button that has just appeared,
+// and a free song picked from a song list.
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+
+class PlayerBot {
+public:
+    struct Plan {
+        platform::Ref<platform::Behaviour> note;
+        float late = 0;  // seconds after the note reaches its check point; early when negative
+        bool tap = true;
+    };
+
+    // The plan for a note, made on first sight from the seeded random source.
+    Plan& PlanFor(platform::Behaviour& note, float hitRate, float timingError);
+    // Drops the plans of notes that have left the field.
+    void ForgetGone();
+    // Whether a note rising at `speed` has reached the height where its plan taps it.
+    static bool Reached(const Plan& plan, float noteHeight, float checkHeight, float speed);
+
+    // The button once it has been shown for `reactionTime` seconds; nullptr before, or for none.
+    platform::GameObject* PressWhenReady(platform::GameObject* button, float reactionTime);
+    // A song entry's play button, picked at random among the unlocked entries of the list and
+    // kept while the list is shown.
+    platform::GameObject* FreeSong(platform::GameObject& songList);
+
+    static bool Shown(const platform::Ref<platform::GameObject>& object) {
+        return object && object->activeInHierarchy();
+    }
+
+private:
+    std::vector<Plan> plans_;
+    platform::Ref<platform::GameObject> waitingFor_;
+    float shownAt_ = 0;
+    platform::Ref<platform::GameObject> song_;
+};

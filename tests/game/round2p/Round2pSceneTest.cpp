@@ -1,0 +1,37 @@
+// The shipped two-player scene played whole, through the executable, as testers would.
+#include "../GameRun.h"
+
+namespace {
+
+using nlohmann::json;
+
+class Round2pScene : public GameRunTest {};
+
+TEST_F(Round2pScene, AutoplayWinsRoundsAndPlaysAgain) {
+    const GameRun run = Play("--scene Round2p --autoplay --seed 7 --seconds 120");
+    EXPECT_NE(run.output.find("autoplay: 120.0 s, week 3 reached, 2 rounds won"), std::string::npos)
+        << run.output;
+    const long won = run.Find({{"ev", "active"}, {"path", "UI/EndGameScreen/P1Win"}, {"value", true}});
+    const long again = run.Find({{"ev", "click"}, {"path", "UI/EndGameScreen/RestartButton"}}, won);
+    EXPECT_GE(won, 0);
+    EXPECT_GE(again, 0);
+}
+
+// Player one on A W S D, player two on the arrow keys, both at once.
+TEST_F(Round2pScene, EachPlayerHasTheirOwnKeys) {
+    const GameRun run = Play("--scene Round2p --seconds 4",
+                             "1.5 click 02/Play\n"
+                             "2.0 key Return\n"
+                             "2.5 key A\n2.5 key Left\n"
+                             "2.7 key W\n2.7 key Up\n"
+                             "2.9 key S\n2.9 key Down\n"
+                             "3.1 key D\n3.1 key Right\n");
+    for (const char* lane : {"Left", "Up", "Down", "Right"}) {
+        SCOPED_TRACE(lane);
+        const std::string panel = "UI/InGameScreen/ButtonPanel/";
+        EXPECT_TRUE(run.Has({{"ev", "click"}, {"path", panel + lane}}));
+        EXPECT_TRUE(run.Has({{"ev", "click"}, {"path", panel + lane + "2"}}));
+    }
+}
+
+}  // namespace

@@ -1,0 +1,194 @@
+"""The two-player round: content/scenes/Round2p.json and its note templates.
+
+Player one's lanes on the left half, player two's on the right, the balance bar between them
+at the top. Both sets are placed from the screen's centre, so player two's check points (which
+stay where they are authored) always sit under player two's buttons.
+"""
+
+import round as single
+from layout import (LANES, ORTHO_SIZE, UNITS, fill, image, label, lane_arrow, note_prefab, obj, on_click, rect,
+                    result_indicator, sprite)
+
+# A judge's rays cover the unit left of its check point: 2.2 apart, a lane never sees its left
+# neighbour's notes (their right edge is 1.6 away).
+LANE_SPACING = 2.2
+CENTRE_GAP = 4.0  # between the two players' inner lanes
+CHECK_HEIGHT = 2.6
+BUTTON_SIZE = (128, 220)
+BALANCE_MAX = 20
+ARROW_SCALE = 0.9
+
+WEEKS = [  # pairs spawned, seconds between pairs, seconds a note rises
+    (10, 1.1, 4.0),
+    (14, 0.95, 3.7),
+    (18, 0.8, 3.4),
+    (22, 0.7, 3.1),
+    (26, 0.6, 2.8),
+]
+
+UI = single.UI
+GAME_CONTROLLER = "GameControllerLumbra2p"
+UI_CONTROLLER = "UIControllerLumbra2p"
+PLAYERS = (("", -1), ("2", 1))  # suffix of the names, side of the screen
+COLOURS = {"": "#4fc3ff", "2": "#ff6fa8"}
+
+
+def lane_x(suffix, index):
+    """World x of a lane's check point: player one from the left edge inwards, player two from
+    the centre outwards, so both read Left, Up, Down, Right from left to right."""
+    inner = CENTRE_GAP / 2
+    if suffix == "":
+        return -inner - (3 - index) * LANE_SPACING
+    return inner + index * LANE_SPACING
+
+
+def game():
+    weeks = [{"maxNote": n, "timeNextNote": t, "durationNote": d} for n, t, d in WEEKS]
+    fields = {"type": GAME_CONTROLLER, "noteParent": "NoteParent", "borderTop": "BorderTop",
+              "listNotes": [f"prefab:Note2p{lane}" for lane in LANES], "listWeeks": weeks,
+              "aniWindow": "Background/Window", "aniBoy": "Background/Boy", "aniGirl": "Background/Girl",
+              "instAudioSource": "Game/Inst", "voiceAudioSource": "Game/Voice"}
+    for suffix, _ in PLAYERS:
+        for lane in LANES:
+            check = f"Checks/Check{lane}{suffix}"
+            fields[f"check{lane}{suffix}"] = check
+            fields[f"ani{lane}{suffix}"] = f"{check}/Ani{lane}{suffix}"
+            fields[f"resultCheck{lane}{suffix}"] = f"{check}/Result{lane}{suffix}"
+    return obj("Game", [fields], single.audio_sources())
+
+
+def background():
+    looping = single.looping
+    return obj("Background", children=[
+        sprite("Window", "window_0.png", order=-10, scale=(2.25, 2.25),
+               components=[looping("Window", [f"window_{i}.png" for i in range(4)], 2)]),
+        sprite("Stage", "stage.png", position=(0, -5.3), order=-9, scale=(2.25, 1.6)),
+        sprite("Boy", "boy_0.png", position=(-1.0, -6.2), order=-5, scale=(0.8, 0.8),
+               components=[looping("Boy", [f"boy_{i}.png" for i in range(4)], 4)]),
+        sprite("Girl", "girl_0.png", position=(1.0, -6.2), order=-5, scale=(0.8, 0.8),
+               components=[looping("Girl", [f"girl_{i}.png" for i in range(4)], 4)]),
+    ])
+
+
+def checks():
+    def check(suffix, index, lane):
+        track = sprite("Track", "white.png", position=(0, -CHECK_HEIGHT), order=-4,
+                       scale=(1.9 * 100 / 8, 2 * ORTHO_SIZE * 100 / 8), color=[1, 1, 1, 0.07])
+        arrow = lane_arrow(f"Ani{lane}{suffix}", lane)
+        arrow["scale"] = [ARROW_SCALE, ARROW_SCALE, 1]
+        return obj(f"Check{lane}{suffix}", children=[track, arrow,
+                                                     result_indicator(f"Result{lane}{suffix}", (0, 1.3))],
+                   position=(lane_x(suffix, index), CHECK_HEIGHT))
+    return obj("Checks", children=[check(s, i, lane) for s, _ in PLAYERS for i, lane in enumerate(LANES)])
+
+
+def lane_buttons():
+    def lane_button(suffix, index, lane):
+        return obj(f"{lane}{suffix}", [
+            rect(pos=(lane_x(suffix, index) * UNITS, CHECK_HEIGHT * UNITS), size=BUTTON_SIZE),
+            image(color="#ffffff00", raycast=True),
+            {"type": "Button", "onClick": [on_click(UI, UI_CONTROLLER, f"OnClick_{lane}{suffix}")]}])
+    return obj("ButtonPanel", [fill()],
+               [lane_button(s, i, lane) for s, _ in PLAYERS for i, lane in enumerate(LANES)], active=False)
+
+
+def count_panel():
+    """The week and the balance: player one's colour grows from the left towards their win."""
+    bar = f"{UI}/InGameScreen/CountPanel/NotePass"
+    return obj("CountPanel", [rect(anchor=(0.5, 1), pos=(0, -10), size=(600, 120), pivot=(0.5, 1))], [
+        label("WeekText", "Week 0", anchor=(0.5, 1), pos=(0, -24), box=(300, 44), size=32, color="#ffcf5a"),
+        obj("NotePass", [rect(anchor=(0.5, 1), pos=(0, -82), size=(420, 40)),
+                         {"type": "Slider", "fillRect": f"{bar}/Fill", "maxValue": BALANCE_MAX,
+                          "value": BALANCE_MAX // 2}], [
+            obj("Back", [fill(), image("bar_fill.png", COLOURS["2"])]),
+            obj("Fill", [fill(), image("bar_fill.png", COLOURS[""], fillMethod=1, fillOrigin=0, fillAmount=0.5)]),
+            obj("Middle", [rect(size=(4, 44)), image("white.png", "#ffffffb0")]),
+        ]),
+        label("P1", "P1", anchor=(0.5, 1), pos=(-250, -82), box=(70, 40), size=26, color=COLOURS[""]),
+        label("P2", "P2", anchor=(0.5, 1), pos=(250, -82), box=(70, 40), size=26, color=COLOURS["2"]),
+    ], active=False)
+
+
+def next_week_panel():
+    """Weeks roll on by themselves in this round: the panel is never shown."""
+    return obj("NextWeekPanel", [fill()], active=False)
+
+
+def in_game_screen():
+    return obj("InGameScreen", [fill()], [
+        lane_buttons(), count_panel(), next_week_panel(),
+        single.tap_to_play_panel(UI_CONTROLLER, "Player one A W S D, player two the arrow keys")],
+        active=False)
+
+
+def winner(name, caption, colour):
+    """A winner's display: the screen's dimmed backdrop and card with the winner's name, drawn
+    under the buttons that follow it."""
+    return obj(name, [fill(), image(color="#0b0720d0", raycast=True)], [
+        obj("Card", [rect(size=(560, 360)), image("panel.png")]),
+        label("Caption", caption, pos=(0, 110), box=(520, 80), size=48, color=colour)], active=False)
+
+
+def end_game_screen():
+    screen = f"{UI}/EndGameScreen"
+    button = single.button
+    return obj("EndGameScreen", [fill()], [
+        winner("P1Win", "Player one wins!", COLOURS[""]),
+        winner("P2Win", "Player two wins!", COLOURS["2"]),
+        label("Hint", "Pull the balance to your side", pos=(0, 40), box=(520, 40), size=24, color="#d8ccff"),
+        button("RestartButton", f"{screen}/RestartButton", "Play again",
+               [on_click(UI, UI_CONTROLLER, "OnClick_Restart")], pos=(0, -40), color="#7ee08a"),
+        button("ListMenuButton", f"{screen}/ListMenuButton", "Menu",
+               [on_click(UI, UI_CONTROLLER, "OnClick_ListMenu")], pos=(0, -130), box=(200, 70),
+               color="#c9c2ff", size=26),
+    ], active=False)
+
+
+def key_bindings():
+    screen = f"{UI}/InGameScreen"
+    lanes = f"{screen}/ButtonPanel"
+    bindings = []
+    for key, lane in (("A", "Left"), ("W", "Up"), ("S", "Down"), ("D", "Right"),
+                      ("Left", "Left2"), ("Up", "Up2"), ("Down", "Down2"), ("Right", "Right2")):
+        bindings.append({"key": key, "target": f"{lanes}/{lane}"})
+    for key in ("Space", "Return"):
+        bindings += [{"key": key, "target": f"{screen}/TapToPlayPanel"},
+                     {"key": key, "target": f"{UI}/EndGameScreen/RestartButton"}]
+    bindings.append({"key": "Escape", "target": f"{UI}/EndGameScreen/ListMenuButton"})
+    return {"type": "KeyBindings", "bindings": bindings}
+
+
+def ui():
+    screen = f"{UI}/InGameScreen"
+    return obj(UI, [{"type": "Canvas", "renderMode": 1, "referenceResolution": [1280, 720],
+                     "matchWidthOrHeight": 1},
+                    {"type": UI_CONTROLLER, "homeScreen": f"{UI}/HomeScreen", "inGameScreen": screen,
+                     "endGameScreen": f"{UI}/EndGameScreen",
+                     "left": f"{screen}/ButtonPanel/Left", "up": f"{screen}/ButtonPanel/Up",
+                     "down": f"{screen}/ButtonPanel/Down", "right": f"{screen}/ButtonPanel/Right",
+                     "buttonPanel": f"{screen}/ButtonPanel", "countPanel": f"{screen}/CountPanel",
+                     "nextWeekPanel": f"{screen}/NextWeekPanel", "tapToPlayPanel": f"{screen}/TapToPlayPanel",
+                     "notePass": f"{screen}/CountPanel/NotePass", "weekText": f"{screen}/CountPanel/WeekText",
+                     "buttonPanelRT": f"{screen}/ButtonPanel"},
+                    key_bindings()],
+               [single.home_screen("Two players: pick a song", "SongItem2p"), in_game_screen(),
+                end_game_screen()])
+
+
+def autoplay():
+    return obj("Autoplay", [{"type": "Autoplay2p", "hitRate": 0.95, "hitRate2": 0.8, "timingError": 0.08,
+                             "reactionTime": 0.8, "restart": f"{UI}/EndGameScreen/RestartButton"}])
+
+
+def scene():
+    return {"objects": [single.camera(), obj("Audio", [{"type": "Tovi.AudioInitiator"}]), game(), background(),
+                        obj("NoteParent", position=(0, -ORTHO_SIZE - 1.5)),
+                        obj("BorderTop", position=(0, ORTHO_SIZE + 1.5)), checks(), ui(), autoplay()]}
+
+
+def resources():
+    # The collider is scaled with the arrow: 1.1 by 1 world units, so that the three rays' grades
+    # meet without a gap.
+    return {f"Note2p{lane}": note_prefab(lane, f"Note2p{lane}", "NoteLumbra2p", (1.22, 1.12),
+                                         (ARROW_SCALE, ARROW_SCALE))
+            for lane in LANES}
