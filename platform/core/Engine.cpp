@@ -314,6 +314,14 @@ std::vector<GameObject*> Engine::AllObjects(bool includeInactive) const {
     return out;
 }
 
+std::vector<GameObject*> Engine::RootObjects() const {
+    std::vector<GameObject*> out;
+    for (const Scene* scene : {scenes_.activeScene(), &const_cast<SceneManager&>(scenes_).persistentScene()})
+        for (GameObject* root : scene->roots_)
+            if (!root->destroying_ && root->activeSelf()) out.push_back(root);
+    return out;
+}
+
 GameObject* Engine::FindByPathSuffix(std::string_view path) const {
     for (GameObject* object : AllObjects(false)) {
         const std::string full = object->path();

@@ -76,6 +76,8 @@ public:
     void DontDestroyOnLoad(GameObject& object);
     // Every live object of the loaded scenes, roots first in scene order, then depth first.
     std::vector<GameObject*> AllObjects(bool includeInactive = false) const;
+    // The live, active root objects of the loaded scenes, in scene order.
+    std::vector<GameObject*> RootObjects() const;
     // The active object whose path ends with the given path (at a '/' boundary).
     GameObject* FindByPathSuffix(std::string_view path) const;
     GameObject* Find(std::string_view path) const;

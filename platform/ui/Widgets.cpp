@@ -10,9 +10,10 @@
 
 namespace platform {
 
+// Root canvases sit at the roots of their scenes, so the rest of the tree is not searched.
 std::vector<Canvas*> RootCanvases(const Engine& engine) {
     std::vector<Canvas*> roots;
-    for (GameObject* object : engine.AllObjects())
+    for (GameObject* object : engine.RootObjects())
         if (Canvas* canvas = object->GetComponent<Canvas>();
             canvas && canvas->isActiveAndEnabled() && canvas->isRootCanvas())
             roots.push_back(canvas);
