@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdint>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -16,7 +17,7 @@ namespace {
 using namespace platform;
 
 std::shared_ptr<const PcmBuffer> tone(std::size_t frames) {
-    return std::make_shared<const PcmBuffer>(PcmBuffer{std::vector<float>(frames * kChannels, 0.01f)});
+    return std::make_shared<const PcmBuffer>(PcmBuffer{std::vector<std::int16_t>(frames * kChannels, 328)});
 }
 
 // Per iteration: from the commit of a new voice to the first buffer that mixes it. Counters: the

@@ -1,6 +1,6 @@
 #pragma once
-// Reads an OGG or WAV file into the mixer's format. Needs an open MixerSession, whose format
-// SDL_mixer converts to.
+// Reads an OGG or WAV file into the clips' format (see PcmBuffer.h). Which of the two a file is
+// goes by its first bytes, not its name.
 #include <filesystem>
 #include <memory>
 #include <string>

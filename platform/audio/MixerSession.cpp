@@ -19,8 +19,8 @@ std::unique_ptr<MixerSession> MixerSession::Open(const std::string& driver, int 
         error = SDL_GetError();
         return nullptr;
     }
-    // No allowed changes: SDL converts to whatever the card wants, so the mix buffer and the
-    // decoded clips are always in our format and the buffer has exactly the frames asked for.
+    // No allowed changes: SDL converts to whatever the card wants, so the mix buffer is always in
+    // our format and has exactly the frames asked for.
     if (Mix_OpenAudioDevice(kSampleRate, AUDIO_F32SYS, kChannels, bufferFrames, nullptr, 0) != 0) {
         error = Mix_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);

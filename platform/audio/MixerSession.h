@@ -1,6 +1,6 @@
 #pragma once
-// SDL_mixer opened in the clips' format (see PcmBuffer.h) on one SDL audio driver, closed with
-// the object. SDL_mixer is process-wide: one session at a time.
+// SDL_mixer opened in the mix's format (48 kHz stereo floats) on one SDL audio driver, closed
+// with the object. SDL_mixer is process-wide: one session at a time.
 #include <memory>
 #include <string>
 

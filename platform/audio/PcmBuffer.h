@@ -1,15 +1,20 @@
 #pragma once
-// Decoded sound in the one format the mixer plays: 48 kHz stereo, interleaved 32-bit floats.
+// Decoded sound in the one format clips are kept in: 48 kHz stereo, interleaved signed 16-bit
+// samples. Half the size of floats and as precise as our 16-bit sources; the mixer makes floats
+// of them as it mixes.
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace platform {
 
 inline constexpr int kSampleRate = 48000;
 inline constexpr int kChannels = 2;
+// The sample value that is 1.0, full scale, in the float mix.
+inline constexpr float kFullScale = 32768.0f;
 
 struct PcmBuffer {
-    std::vector<float> samples;  // left, right, left, right...
+    std::vector<std::int16_t> samples;  // left, right, left, right...
 
     std::size_t frames() const { return samples.size() / kChannels; }
 };

@@ -165,12 +165,14 @@ void VoiceMixer::run(float* out, int frames) {
 }
 
 bool VoiceMixer::mixVoice(Voice& v, float* out, int frames) {
-    const std::vector<float>& s = v.pcm->samples;
+    const std::vector<std::int16_t>& s = v.pcm->samples;
     const std::size_t count = v.pcm->frames();
     const double length = static_cast<double>(count);
     const double step = speed(v.params);
-    const float gain =
-        v.params.gain * (v.params.bus ? v.params.bus->gain.load(std::memory_order_relaxed) : 1.0f);
+    // Samples become floats through the gain: one multiply takes them to full scale and level.
+    const float gain = v.params.gain *
+                       (v.params.bus ? v.params.bus->gain.load(std::memory_order_relaxed) : 1.0f) /
+                       kFullScale;
     const float left = gain * (v.params.pan > 0 ? 1 - v.params.pan : 1);
     const float right = gain * (v.params.pan < 0 ? 1 + v.params.pan : 1);
     for (int i = 0; i < frames; ++i) {
@@ -179,8 +181,9 @@ bool VoiceMixer::mixVoice(Voice& v, float* out, int frames) {
         const auto i0 = static_cast<std::size_t>(v.frame);
         const std::size_t i1 = i0 + 1 < count ? i0 + 1 : (v.params.loop ? 0 : i0);
         const auto t = static_cast<float>(v.frame - static_cast<double>(i0));
-        out[2 * i] += left * (s[2 * i0] + t * (s[2 * i1] - s[2 * i0]));
-        out[2 * i + 1] += right * (s[2 * i0 + 1] + t * (s[2 * i1 + 1] - s[2 * i0 + 1]));
+        const float l0 = s[2 * i0], l1 = s[2 * i1], r0 = s[2 * i0 + 1], r1 = s[2 * i1 + 1];
+        out[2 * i] += left * (l0 + t * (l1 - l0));
+        out[2 * i + 1] += right * (r0 + t * (r1 - r0));
         v.frame += step;
     }
     // Checked after the buffer too, so that rendering and skipping end a voice on the same buffer.

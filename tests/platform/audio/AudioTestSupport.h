@@ -20,14 +20,20 @@ namespace platform::audio_test {
 
 // `frames` stereo frames, both channels `valueAt(frame)`.
 inline std::shared_ptr<const PcmBuffer> MakePcm(std::size_t frames,
-                                                const std::function<float(std::size_t)>& valueAt) {
+                                                const std::function<std::int16_t(std::size_t)>& valueAt) {
     auto pcm = std::make_shared<PcmBuffer>();
     for (std::size_t i = 0; i < frames; ++i) pcm->samples.insert(pcm->samples.end(), 2, valueAt(i));
     return pcm;
 }
 
+// The sample that plays at `value` of full scale, for values a sample holds exactly.
+inline std::int16_t Sample(float value) {
+    return static_cast<std::int16_t>(value * kFullScale);
+}
+
 inline std::shared_ptr<const PcmBuffer> Constant(std::size_t frames, float value) {
-    return std::make_shared<const PcmBuffer>(PcmBuffer{std::vector<float>(frames * kChannels, value)});
+    return std::make_shared<const PcmBuffer>(
+        PcmBuffer{std::vector<std::int16_t>(frames * kChannels, Sample(value))});
 }
 
 // A 16-bit PCM WAV file of `frames` frames at `rate`, every channel of frame i `valueAt(i)`.

@@ -15,14 +15,15 @@ std::vector<float> RenderFrames(VoiceMixer& mixer, int frames) {
     return out;
 }
 
-// Every frame differs from every other, so equal outputs mean equal positions.
+// Every frame differs from every other, so equal outputs mean equal positions: frame i holds
+// sample i + 1.
 std::shared_ptr<const PcmBuffer> Ramp(std::size_t frames) {
-    return MakePcm(
-        frames, [frames](std::size_t i) { return static_cast<float>(i + 1) / static_cast<float>(frames); });
+    return MakePcm(frames, [](std::size_t i) { return static_cast<std::int16_t>(i + 1); });
 }
 
-float RampAt(std::size_t frames, std::size_t i) {
-    return static_cast<float>(i + 1) / static_cast<float>(frames);
+// Frame i of a ramp as the mix plays it.
+float RampAt(std::size_t i) {
+    return static_cast<float>(i + 1) / kFullScale;
 }
 
 const VoiceParams kLeftOnly{.pan = -1};
@@ -60,8 +61,7 @@ TEST(VoiceMixerTest, VoicesOfOneCommitStartOnOneSampleAndStayTogetherThroughPaus
         if (out[i] != 0) heard.push_back(out[i]);
     }
     ASSERT_EQ(heard.size(), 100u + 29u + 77u);
-    for (std::size_t i = 0; i < heard.size(); ++i)
-        ASSERT_FLOAT_EQ(heard[i], RampAt(4800, i)) << "frame " << i;
+    for (std::size_t i = 0; i < heard.size(); ++i) ASSERT_FLOAT_EQ(heard[i], RampAt(i)) << "frame " << i;
     for (std::size_t i = 129; i < 129 + 64; ++i) ASSERT_EQ(out[2 * i], 0.0f) << "frame " << i;
     EXPECT_EQ(mixer.state(a).frame, mixer.state(b).frame);
 }
@@ -76,8 +76,8 @@ TEST(VoiceMixerTest, AVoiceCommittedABufferLaterStartsExactlyThatBufferLater) {
     mixer.Commit();
     const std::vector<float> out = RenderFrames(mixer, 10);
 
-    EXPECT_FLOAT_EQ(out[0], RampAt(4800, 100));
-    EXPECT_FLOAT_EQ(out[1], RampAt(4800, 0));
+    EXPECT_FLOAT_EQ(out[0], RampAt(100));
+    EXPECT_FLOAT_EQ(out[1], RampAt(0));
     EXPECT_EQ(mixer.state(a).frame - mixer.state(b).frame, 100.0);
 }
 
@@ -132,10 +132,10 @@ TEST(VoiceMixerTest, AVoiceEndsAtItsLastFrameAndALoopWrapsThere) {
     EXPECT_TRUE(mixer.state(looped).playing);
     EXPECT_EQ(mixer.state(looped).frame, 20.0);
     // Frame 40 of this buffer: the first voice has ended, the loop is at its first frame again.
-    EXPECT_FLOAT_EQ(out[2 * 39], RampAt(100, 99));
-    EXPECT_FLOAT_EQ(out[2 * 39 + 1], RampAt(100, 99));
+    EXPECT_FLOAT_EQ(out[2 * 39], RampAt(99));
+    EXPECT_FLOAT_EQ(out[2 * 39 + 1], RampAt(99));
     EXPECT_EQ(out[2 * 40], 0.0f);
-    EXPECT_FLOAT_EQ(out[2 * 40 + 1], RampAt(100, 0));
+    EXPECT_FLOAT_EQ(out[2 * 40 + 1], RampAt(0));
 }
 
 TEST(VoiceMixerTest, PitchResamplesBetweenFrames) {
@@ -146,9 +146,8 @@ TEST(VoiceMixerTest, PitchResamplesBetweenFrames) {
     mixer.Commit();
     const std::vector<float> out = RenderFrames(mixer, 8);
     for (std::size_t i = 0; i < 8; ++i) {
-        EXPECT_FLOAT_EQ(out[2 * i], RampAt(1000, 2 * i)) << "double speed, frame " << i;
-        const float half =
-            i % 2 == 0 ? RampAt(1000, i / 2) : (RampAt(1000, i / 2) + RampAt(1000, i / 2 + 1)) / 2;
+        EXPECT_FLOAT_EQ(out[2 * i], RampAt(2 * i)) << "double speed, frame " << i;
+        const float half = i % 2 == 0 ? RampAt(i / 2) : (RampAt(i / 2) + RampAt(i / 2 + 1)) / 2;
         EXPECT_FLOAT_EQ(out[2 * i + 1], half) << "half speed, frame " << i;
     }
 }
@@ -187,14 +186,14 @@ INSTANTIATE_TEST_SUITE_P(Cases, VoiceLevelTest,
 
 TEST(VoiceMixerTest, TheSumIsClippedToFullScale) {
     VoiceMixer mixer;
-    mixer.Play(Constant(100, 0.8f), {});
-    mixer.Play(Constant(100, 0.8f), {});
-    mixer.Play(Constant(100, -0.9f), {.pan = 1});
-    mixer.Play(Constant(100, -0.9f), {.pan = 1});
+    mixer.Play(Constant(100, 0.75f), {});
+    mixer.Play(Constant(100, 0.75f), {});
+    mixer.Play(Constant(100, -0.875f), {.pan = 1});
+    mixer.Play(Constant(100, -0.875f), {.pan = 1});
     mixer.Commit();
     const std::vector<float> out = RenderFrames(mixer, 1);
     EXPECT_EQ(out[0], 1.0f);
-    EXPECT_NEAR(out[1], -0.2f, 1e-6);
+    EXPECT_FLOAT_EQ(out[1], -0.25f);
 }
 
 TEST(VoiceMixerTest, QueuedCommandsAnswerAtOnceAndSoundOnlyFromTheCommit) {
