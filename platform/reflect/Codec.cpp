@@ -1,6 +1,8 @@
 #include "platform/reflect/Codec.h"
 
+#include <cmath>
 #include <cstdio>
+#include <limits>
 #include <typeinfo>
 
 namespace platform::reflect {
@@ -21,6 +23,23 @@ void expectType(const nlohmann::json& value, bool ok, const char* expected) {
     if (!ok) fail(std::string("expected ") + expected + ", found " + value.dump());
 }
 
+nlohmann::ordered_json writeFloating(double v) {
+    if (std::isnan(v)) return "NaN";
+    if (std::isinf(v)) return v > 0 ? "Infinity" : "-Infinity";
+    return v;
+}
+
+double readFloating(const nlohmann::json& v) {
+    if (v.is_string()) {
+        const std::string& text = v.get_ref<const std::string&>();
+        if (text == "NaN") return std::numeric_limits<double>::quiet_NaN();
+        if (text == "Infinity") return std::numeric_limits<double>::infinity();
+        if (text == "-Infinity") return -std::numeric_limits<double>::infinity();
+    }
+    expectType(v, v.is_number(), "a number");
+    return v.get<double>();
+}
+
 Object* remapped(const Object* original, const CopyMap& map) {
     if (!original) return nullptr;
     const auto it = map.find(original);
@@ -30,8 +49,7 @@ Object* remapped(const Object* original, const CopyMap& map) {
 namespace {
 
 float number(const nlohmann::json& v) {
-    expectType(v, v.is_number(), "a number");
-    return v.get<float>();
+    return static_cast<float>(readFloating(v));
 }
 
 // [a, b, ...] of `count` numbers (at least `minimum`), or an object with the named keys.
@@ -62,7 +80,7 @@ void Codec<Vec2>::read(const nlohmann::json& v, Vec2& out, ReadContext&) {
 }
 
 nlohmann::ordered_json Codec<Vec2>::write(const Vec2& v) {
-    return {{"x", v.x}, {"y", v.y}};
+    return {{"x", writeFloating(v.x)}, {"y", writeFloating(v.y)}};
 }
 
 void Codec<Vec3>::read(const nlohmann::json& v, Vec3& out, ReadContext&) {
@@ -73,7 +91,7 @@ void Codec<Vec3>::read(const nlohmann::json& v, Vec3& out, ReadContext&) {
 }
 
 nlohmann::ordered_json Codec<Vec3>::write(const Vec3& v) {
-    return {{"x", v.x}, {"y", v.y}, {"z", v.z}};
+    return {{"x", writeFloating(v.x)}, {"y", writeFloating(v.y)}, {"z", writeFloating(v.z)}};
 }
 
 void Codec<Color>::read(const nlohmann::json& v, Color& out, ReadContext&) {
@@ -94,7 +112,10 @@ void Codec<Color>::read(const nlohmann::json& v, Color& out, ReadContext&) {
 }
 
 nlohmann::ordered_json Codec<Color>::write(const Color& v) {
-    return {{"r", v.r}, {"g", v.g}, {"b", v.b}, {"a", v.a}};
+    return {{"r", writeFloating(v.r)},
+            {"g", writeFloating(v.g)},
+            {"b", writeFloating(v.b)},
+            {"a", writeFloating(v.a)}};
 }
 
 GameObject* readObjectPath(const nlohmann::json& v, ReadContext& context) {

@@ -49,14 +49,28 @@ Object* remapped(const Object* original, const CopyMap& map);
 template <class T, class Enable = void>
 struct Codec;
 
+// JSON has no infinities or NaN: those values are written as the strings "Infinity",
+// "-Infinity" and "NaN", so that a saved record reads back instead of holding a null.
+nlohmann::ordered_json writeFloating(double v);
+double readFloating(const nlohmann::json& v);
+
 template <class T>
 struct Codec<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_v<T, bool>>> {
     static void read(const nlohmann::json& v, T& out, ReadContext&) {
-        expectType(v, v.is_number(), "a number");
-        if constexpr (std::is_integral_v<T>) expectType(v, v.is_number_integer(), "a whole number");
-        out = v.get<T>();
+        if constexpr (std::is_floating_point_v<T>) {
+            out = static_cast<T>(readFloating(v));
+        } else {
+            expectType(v, v.is_number(), "a number");
+            expectType(v, v.is_number_integer(), "a whole number");
+            out = v.get<T>();
+        }
     }
-    static nlohmann::ordered_json write(const T& v) { return v; }
+    static nlohmann::ordered_json write(const T& v) {
+        if constexpr (std::is_floating_point_v<T>)
+            return writeFloating(v);
+        else
+            return v;
+    }
     static void copy(const T& src, T& dst, const CopyMap&) { dst = src; }
 };
 

@@ -138,6 +138,24 @@ TEST_F(PlayerPrefsTest, ValuesComeBackFromTheFileAsTheyWere) {
     EXPECT_TRUE(log_.errors().empty());
 }
 
+// JSON has no infinity: a vector holding one must not turn the file into one that cannot be read
+// back, which would set every preference aside.
+TEST_F(PlayerPrefsTest, InfiniteAndNanVectorValuesComeBack) {
+    const float inf = std::numeric_limits<float>::infinity();
+    prefs().Vector3.InitKey("far", {inf, -inf, std::numeric_limits<float>::quiet_NaN()});
+    PlayerPrefs::SetInt("kept", 7);
+    engine_->SendApplicationQuit();
+
+    const auto stored = Tovi::File::Open<PlayerPrefs>("");
+    const platform::Vec3 far = std::as_const(stored->Vector3)["far"];
+    EXPECT_EQ(far.x, inf);
+    EXPECT_EQ(far.y, -inf);
+    EXPECT_TRUE(std::isnan(far.z));
+    EXPECT_EQ(std::as_const(stored->Int)["kept"], 7);
+    EXPECT_NE(file().find(R"({"x":"Infinity","y":"-Infinity","z":"NaN"})"), std::string::npos);
+    EXPECT_TRUE(log_.errors().empty());
+}
+
 TEST(PrefsStore, TheIndexerReadsTheFirstEntryAndWritesEveryEntryOfAKey) {
     Tovi::PrefsType::IntPrefs store;
     store.Keys = {"a", "b", "a"};

@@ -100,6 +100,23 @@ TEST_F(WriteFailure, OpeningStillGivesTheDefaultsWhenTheyCannotBeWritten) {
     EXPECT_EQ(ReadBytes(path), kDefaultJournal);
 }
 
+// A save cut off after its temporary file was written, before the rename, as a crash or a power
+// loss leaves it: the record reads its old content, and the next save puts the new one in place.
+TEST_F(WriteFailure, ACrashBeforeTheRenameLeavesTheOldContent) {
+    const std::string path = dataPath("(storetest.Journal).ea").string();
+    WriteBytes(path, kStored);
+    WriteBytes(Tovi::AtomicFile::temporaryOf(path), R"({"count":9,"title":"lost","marks":[]})");
+    const auto journal = File::Open<Journal>("");
+    EXPECT_EQ(journal->count, 8);
+    EXPECT_EQ(journal->title, "kept");
+    EXPECT_TRUE(log_.errors().empty());
+
+    journal->count = 10;
+    File::Save(*journal);
+    EXPECT_EQ(ReadBytes(path), R"({"count":10,"title":"kept","marks":[]})");
+    expectOnlyTheFile(path);
+}
+
 TEST_F(WriteFailure, OnlyWritesThatTookPlaceReachTheTrace) {
     std::mutex mutex;
     std::vector<nlohmann::ordered_json> events;
