@@ -1,6 +1,7 @@
 #include "game/round/GameControllerLumbra.h"
 
 #include <string>
+#include <utility>
 
 #include "Tovi/Audio/Audio.h"
 #include "Tovi/ads/AdAssignment.h"
@@ -8,6 +9,7 @@
 #include "game/round/NoteLumbra.h"
 #include "game/round/UIControllerLumbra.h"
 #include "game/shared/Lanes.h"
+#include "game/shared/RoundSteps.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Instantiate.h"
 #include "platform/core/Log.h"
@@ -20,15 +22,9 @@ using platform::Vec3;
 Ref<GameControllerLumbra> GameControllerLumbra::Instance;
 
 namespace {
-constexpr float bannerInterval = 40;
-constexpr float passDisplay = 1.0f;
-constexpr float resultDisplay = 0.5f;
 // The judge's three rays: 4 units long from 2 left of the check point, at its height and 1.7
 // below and above it.
-constexpr float rayStart = 2;
-constexpr float rayLength = 4;
-constexpr float rayOffset = 1.7f;
-constexpr float rayUpFromLow = 3.4f;
+constexpr RoundSteps::RayFan rays{2, 4, 1.7f};
 }  // namespace
 
 void GameControllerLumbra::CurrentWeek(int value) {
@@ -63,7 +59,7 @@ platform::Routine GameControllerLumbra::startRoutine() {
         platform::Log::Info("While");
     }
     setPositionCheckPoint();
-    InvokeRepeating("ShowBanner", 0, bannerInterval);
+    InvokeRepeating("ShowBanner", 0, RoundSteps::bannerInterval);
 }
 
 void GameControllerLumbra::OnGameStart() {
@@ -94,9 +90,7 @@ void GameControllerLumbra::setPositionCheckPoint() {
 }
 
 void GameControllerLumbra::SetAnimatorBackground(bool value) {
-    aniWindow->SetBool("Stop", !value);
-    aniBoy->SetBool("Stop", !value);
-    aniGirl->SetBool("Stop", !value);
+    RoundSteps::SetBackground(*aniWindow, *aniBoy, *aniGirl, value);
 }
 
 void GameControllerLumbra::PlayAudio() {
@@ -128,16 +122,7 @@ platform::Routine GameControllerLumbra::initNotes(int maxNote, float timeNextNot
 }
 
 int GameControllerLumbra::RaycastNote(Vec3 point) {
-    const float x = point.x;
-    const float y = point.y;
-    const float low = y - rayOffset;
-    const float heights[] = {y, low, low + rayUpFromLow};
-    const int grades[] = {1, 2, 2};
-    for (int i = 0; i < 3; ++i) {
-        hit = platform::Physics2D::Raycast({x - rayStart, heights[i]}, {1, 0}, rayLength);
-        if (hit) return grades[i];
-    }
-    return 0;
+    return RoundSteps::Cast(rays, point, hit);
 }
 
 void GameControllerLumbra::judge(platform::GameObject& checkPoint, Tovi::AudioList sound,
@@ -147,10 +132,7 @@ void GameControllerLumbra::judge(platform::GameObject& checkPoint, Tovi::AudioLi
     Vibration::Vibrate(200);
     Tovi::Audio::Play(sound, 1.0f);
     hit.collider->GetComponent<NoteLumbra>()->Pass();
-    laneArrow->SetBool("Pass", true);
-    StartCoroutine(endAnimator(laneArrow));
-    resultIndicator->SetInteger("Check", grade);
-    StartCoroutine(WaitDo(resultDisplay, [resultIndicator] { resultIndicator->SetInteger("Check", 0); }));
+    RoundSteps::ShowPass(*this, laneArrow, resultIndicator, grade);
 }
 
 void GameControllerLumbra::RaycastLeft() {
@@ -171,10 +153,7 @@ void GameControllerLumbra::Miss(TypeNote typeNote) {
     Ref<platform::Animator> result =
         ForLane(typeNote, resultCheckLeft, resultCheckUp, resultCheckDown, resultCheckRight);
     Ref<platform::Animator> arrow = ForLane(typeNote, aniLeft, aniUp, aniDown, aniRight);
-    result->SetInteger("Check", 3);
-    StartCoroutine(WaitDo(resultDisplay, [result] { result->SetInteger("Check", 0); }));
-    arrow->SetBool("Miss", true);
-    StartCoroutine(WaitDo(resultDisplay, [arrow] { arrow->SetBool("Miss", false); }));
+    RoundSteps::ShowMiss(*this, result, arrow);
 }
 
 void GameControllerLumbra::CheckLose() {
@@ -214,13 +193,11 @@ void GameControllerLumbra::ShowBanner() {
 }
 
 platform::Routine GameControllerLumbra::WaitDo(float time, std::function<void()> callback) {
-    co_await platform::WaitForSeconds{time};
-    callback();
+    return RoundSteps::After(time, std::move(callback));
 }
 
 platform::Routine GameControllerLumbra::endAnimator(Ref<platform::Animator> animator) {
-    co_await platform::WaitForSeconds{passDisplay};
-    animator->SetBool("Pass", false);
+    return RoundSteps::EndPass(std::move(animator));
 }
 
 platform::GameObject& GameControllerLumbra::checkPointOf(TypeNote lane) {
@@ -228,6 +205,5 @@ platform::GameObject& GameControllerLumbra::checkPointOf(TypeNote lane) {
 }
 
 void GameControllerLumbra::clearNotes() {
-    for (platform::Transform* note : noteParent->transform().children())
-        platform::Destroy(&note->gameObject());
+    RoundSteps::ClearChildren(*noteParent);
 }

@@ -1,6 +1,7 @@
 #include "game/round2p/GameControllerLumbra2p.h"
 
 #include <string>
+#include <utility>
 
 #include "Tovi/Audio/Audio.h"
 #include "Tovi/ads/AdAssignment.h"
@@ -8,6 +9,7 @@
 #include "game/round2p/NoteLumbra2p.h"
 #include "game/round2p/UIControllerLumbra2p.h"
 #include "game/shared/Lanes.h"
+#include "game/shared/RoundSteps.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Instantiate.h"
 #include "platform/core/Log.h"
@@ -20,15 +22,9 @@ using platform::Vec3;
 Ref<GameControllerLumbra2p> GameControllerLumbra2p::Instance;
 
 namespace {
-constexpr float bannerInterval = 40;
-constexpr float passDisplay = 1.0f;
-constexpr float resultDisplay = 0.5f;
 // Lanes of both players sit close together, so the judge's rays are short: 1 unit long, ending
 // at the check point, at its height and 1 below and above it.
-constexpr float rayStart = 1;
-constexpr float rayLength = 1;
-constexpr float rayOffset = 1;
-constexpr float rayUpFromLow = 2;
+constexpr RoundSteps::RayFan rays{1, 1, 1};
 }  // namespace
 
 void GameControllerLumbra2p::CurrentWeek(int value) {
@@ -58,7 +54,7 @@ platform::Routine GameControllerLumbra2p::startRoutine() {
         platform::Log::Info("While");
     }
     setPositionCheckPoint();
-    InvokeRepeating("ShowBanner", 0, bannerInterval);
+    InvokeRepeating("ShowBanner", 0, RoundSteps::bannerInterval);
 }
 
 int GameControllerLumbra2p::maxBalance() const {
@@ -90,9 +86,7 @@ void GameControllerLumbra2p::setPositionCheckPoint() {
 }
 
 void GameControllerLumbra2p::SetAnimatorBackground(bool value) {
-    aniWindow->SetBool("Stop", !value);
-    aniBoy->SetBool("Stop", !value);
-    aniGirl->SetBool("Stop", !value);
+    RoundSteps::SetBackground(*aniWindow, *aniBoy, *aniGirl, value);
 }
 
 // The tracks are never paused in this round, so there is nothing to resume.
@@ -131,16 +125,7 @@ void GameControllerLumbra2p::spawnNote(const platform::GameObject& original, boo
 }
 
 int GameControllerLumbra2p::RaycastNote(Vec3 point) {
-    const float x = point.x;
-    const float y = point.y;
-    const float low = y - rayOffset;
-    const float heights[] = {y, low, low + rayUpFromLow};
-    const int grades[] = {1, 2, 2};
-    for (int i = 0; i < 3; ++i) {
-        hit = platform::Physics2D::Raycast({x - rayStart, heights[i]}, {1, 0}, rayLength);
-        if (hit) return grades[i];
-    }
-    return 0;
+    return RoundSteps::Cast(rays, point, hit);
 }
 
 void GameControllerLumbra2p::judge(platform::GameObject& checkPoint, Ref<platform::Animator> laneArrow,
@@ -149,10 +134,7 @@ void GameControllerLumbra2p::judge(platform::GameObject& checkPoint, Ref<platfor
     if (grade < 1) return;
     Vibration::Vibrate(60);
     hit.collider->GetComponent<NoteLumbra2p>()->Pass();
-    laneArrow->SetBool("Pass", true);
-    StartCoroutine(endAnimator(laneArrow));
-    resultIndicator->SetInteger("Check", grade);
-    StartCoroutine(WaitDo(resultDisplay, [resultIndicator] { resultIndicator->SetInteger("Check", 0); }));
+    RoundSteps::ShowPass(*this, laneArrow, resultIndicator, grade);
 }
 
 void GameControllerLumbra2p::RaycastLeft() {
@@ -186,10 +168,7 @@ void GameControllerLumbra2p::Miss(bool isP1, TypeNote typeNote) {
              : ForLane(typeNote, resultCheckLeft2, resultCheckUp2, resultCheckDown2, resultCheckRight2);
     Ref<platform::Animator> arrow = isP1 ? ForLane(typeNote, aniLeft, aniUp, aniDown, aniRight)
                                          : ForLane(typeNote, aniLeft2, aniUp2, aniDown2, aniRight2);
-    result->SetInteger("Check", 3);
-    StartCoroutine(WaitDo(resultDisplay, [result] { result->SetInteger("Check", 0); }));
-    arrow->SetBool("Miss", true);
-    StartCoroutine(WaitDo(resultDisplay, [arrow] { arrow->SetBool("Miss", false); }));
+    RoundSteps::ShowMiss(*this, result, arrow);
 }
 
 void GameControllerLumbra2p::CheckWin() {
@@ -220,13 +199,11 @@ void GameControllerLumbra2p::ShowBanner() {
 }
 
 platform::Routine GameControllerLumbra2p::WaitDo(float time, std::function<void()> callback) {
-    co_await platform::WaitForSeconds{time};
-    callback();
+    return RoundSteps::After(time, std::move(callback));
 }
 
 platform::Routine GameControllerLumbra2p::endAnimator(Ref<platform::Animator> animator) {
-    co_await platform::WaitForSeconds{passDisplay};
-    animator->SetBool("Pass", false);
+    return RoundSteps::EndPass(std::move(animator));
 }
 
 platform::GameObject& GameControllerLumbra2p::checkPointOf(bool isP1, TypeNote lane) {
@@ -235,6 +212,5 @@ platform::GameObject& GameControllerLumbra2p::checkPointOf(bool isP1, TypeNote l
 }
 
 void GameControllerLumbra2p::clearNotes() {
-    for (platform::Transform* note : noteParent->transform().children())
-        platform::Destroy(&note->gameObject());
+    RoundSteps::ClearChildren(*noteParent);
 }

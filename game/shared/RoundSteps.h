@@ -1,0 +1,48 @@
+#pragma once
+// Steps the single- and two-player rounds take the same way: how long their displays stay, the
+// judges' fan of three rays, the delayed resets of the lanes' animations, the background's
+// animators and clearing the field.
+#include <functional>
+
+#include "platform/animation/Animator.h"
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Math.h"
+#include "platform/core/Routine.h"
+#include "platform/physics2d/Physics2D.h"
+
+namespace RoundSteps {
+
+inline constexpr float bannerInterval = 40;   // seconds between two banner requests
+inline constexpr float passDisplay = 1.0f;    // seconds a passed lane's arrow stays lit
+inline constexpr float resultDisplay = 0.5f;  // seconds a grade or a miss stays shown
+
+// A judge's three rays in +x, each `length` long from `start` left of the check point: at its
+// height, `offset` below it and `offset` above it.
+struct RayFan {
+    float start;
+    float length;
+    float offset;
+};
+
+// Casts the fan's rays in order, in single precision: 1 when the first meets a collider, 2 for
+// either of the others, 0 when none does. `hit` keeps the last cast.
+int Cast(const RayFan& fan, platform::Vec3 point, platform::RaycastHit2D& hit);
+
+// Runs `callback` after `seconds` of scaled time.
+platform::Routine After(float seconds, std::function<void()> callback);
+// Puts out a lane arrow's "Pass" light after passDisplay.
+platform::Routine EndPass(platform::Ref<platform::Animator> arrow);
+// A pass: the arrow lit ("Pass") and the indicator showing the grade ("Check"), each undone later.
+void ShowPass(platform::Behaviour& owner, platform::Ref<platform::Animator> arrow,
+              platform::Ref<platform::Animator> indicator, int grade);
+// A miss: "Check" 3 on the indicator and "Miss" on the arrow, both undone resultDisplay later.
+void ShowMiss(platform::Behaviour& owner, platform::Ref<platform::Animator> indicator,
+              platform::Ref<platform::Animator> arrow);
+// The window and the two characters move while the round plays ("Stop" false).
+void SetBackground(platform::Animator& window, platform::Animator& boy, platform::Animator& girl,
+                   bool playing);
+// Removes every note on the field, at the end of the frame.
+void ClearChildren(platform::GameObject& parent);
+
+}  // namespace RoundSteps
