@@ -46,8 +46,8 @@ std::shared_ptr<const Sprite> ImageAssets::LoadSprite(const std::string& pngPath
     auto& loaded = sprites();
     if (auto found = loaded.find(pngPath); found != loaded.end()) return found->second;
     const SpriteSettings settings = SpriteSettings::Read(SpriteSettings::SidecarPath(pngPath));
-    auto sprite =
-        std::make_shared<const Sprite>(LoadTexture(pngPath), settings.pixelsPerUnit, settings.pivot);
+    auto sprite = std::make_shared<Sprite>(LoadTexture(pngPath), settings.pixelsPerUnit, settings.pivot);
+    sprite->border(settings.border);
     return loaded.emplace(pngPath, std::move(sprite)).first->second;
 }
 

@@ -15,6 +15,14 @@ struct TextureRegion {
     constexpr bool operator==(const TextureRegion&) const = default;
 };
 
+// Pixels at each edge of a sprite that keep their size when an interface image stretches it:
+// the corners stay as drawn, the edges stretch along one axis and the middle along both.
+struct SpriteBorder {
+    int left = 0, bottom = 0, right = 0, top = 0;
+    constexpr bool empty() const { return left == 0 && bottom == 0 && right == 0 && top == 0; }
+    constexpr bool operator==(const SpriteBorder&) const = default;
+};
+
 class Sprite {
 public:
     static constexpr float defaultPixelsPerUnit = 100;
@@ -30,6 +38,8 @@ public:
     TextureRegion rect() const { return rect_; }
     float pixelsPerUnit() const { return pixelsPerUnit_; }
     Vec2 pivot() const { return pivot_; }
+    SpriteBorder border() const { return border_; }
+    void border(SpriteBorder value) { border_ = value; }
     // Width and height in world units.
     Vec2 size() const;
 
@@ -42,6 +52,7 @@ private:
     TextureRegion rect_;
     float pixelsPerUnit_;
     Vec2 pivot_;
+    SpriteBorder border_;
 };
 
 }  // namespace platform

@@ -23,6 +23,14 @@ SpriteSettings parse(const nlohmann::json& json) {
             throw std::runtime_error("pivot must be [x, y]");
         settings.pivot = {(*pivot)[0].get<float>(), (*pivot)[1].get<float>()};
     }
+    if (auto border = json.find("border"); border != json.end()) {
+        const auto whole = [](const nlohmann::json& v) { return v.is_number_integer() && v.get<int>() >= 0; };
+        if (!border->is_array() || border->size() != 4 || !whole((*border)[0]) || !whole((*border)[1]) ||
+            !whole((*border)[2]) || !whole((*border)[3]))
+            throw std::runtime_error("border must be [left, bottom, right, top] in whole pixels");
+        settings.border = {(*border)[0].get<int>(), (*border)[1].get<int>(), (*border)[2].get<int>(),
+                           (*border)[3].get<int>()};
+    }
     return settings;
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <utility>
 
 #include "platform/core/Screen.h"
 #include "platform/render/Renderer.h"
@@ -69,11 +70,63 @@ VerticalAlignment vertical(TextAnchor anchor) {
 }  // namespace
 
 void WidgetPainter::DrawImage(const ImageLook& look, const Rect& rect, const Affine2D& localToScreen) {
+    if (look.sprite && !look.sprite->border().empty() && look.fill == ImageFill::None) {
+        drawSliced(look, rect, localToScreen);
+        return;
+    }
     const Affine2D unitToLocal{rect.width, 0, 0, -rect.height, rect.x, rect.y + rect.height};
     const Affine2D unitToPixels =
         screenToPixels() * localToScreen * unitToLocal * originTurn(look.fill, look.fillOrigin);
     const ImageStyle style{.tint = look.color, .fill = renderFill(look.fill), .fillAmount = look.fillAmount};
     renderer_.DrawImage(look.sprite ? *look.sprite : plainSprite(), unitToPixels, style);
+}
+
+// Nine pieces: the border keeps its size (a sprite pixel is a canvas unit at 100 pixels per unit,
+// shrunk where the rectangle is smaller than the two borders), the rest stretches.
+void WidgetPainter::drawSliced(const ImageLook& look, const Rect& rect, const Affine2D& localToScreen) {
+    const Sprite& sprite = *look.sprite;
+    const SpriteBorder border = sprite.border();
+    const TextureRegion region = sprite.rect();
+    const float unit = Sprite::defaultPixelsPerUnit / sprite.pixelsPerUnit();
+    const auto fit = [unit](int first, int second, float room) {
+        const float a = static_cast<float>(first) * unit;
+        const float b = static_cast<float>(second) * unit;
+        const float shrink = a + b > room && a + b > 0 ? room / (a + b) : 1;
+        return std::pair{a * shrink, b * shrink};
+    };
+    const auto [left, right] = fit(border.left, border.right, rect.width);
+    const auto [bottom, top] = fit(border.bottom, border.top, rect.height);
+    const float xs[] = {rect.x, rect.x + left, rect.x + rect.width - right, rect.x + rect.width};
+    const float ys[] = {rect.y + rect.height, rect.y + rect.height - top, rect.y + bottom, rect.y};
+    const int us[] = {region.x, region.x + border.left, region.x + region.width - border.right,
+                      region.x + region.width};
+    const int vs[] = {region.y, region.y + border.top, region.y + region.height - border.bottom,
+                      region.y + region.height};
+    const Affine2D localToPixels = screenToPixels() * localToScreen;
+    // An upright image has its seams on whole pixels, so that neighbouring pieces neither leave
+    // a gap nor overlap.
+    const bool upright = localToPixels.b == 0 && localToPixels.c == 0;
+    const auto unitToPixels = [&](int column, int row) {
+        if (!upright)
+            return localToPixels *
+                   Affine2D{xs[column + 1] - xs[column], 0, 0, ys[row + 1] - ys[row], xs[column], ys[row]};
+        const float left = std::round(localToPixels.a * xs[column] + localToPixels.tx);
+        const float right = std::round(localToPixels.a * xs[column + 1] + localToPixels.tx);
+        const float top = std::round(localToPixels.d * ys[row] + localToPixels.ty);
+        const float bottom = std::round(localToPixels.d * ys[row + 1] + localToPixels.ty);
+        return Affine2D{right - left, 0, 0, bottom - top, left, top};
+    };
+    const ImageStyle style{.tint = look.color};
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 3; ++column) {
+            const TextureRegion piece{us[column], vs[row], us[column + 1] - us[column],
+                                      vs[row + 1] - vs[row]};
+            if (xs[column + 1] <= xs[column] || ys[row] <= ys[row + 1] || piece.width <= 0 ||
+                piece.height <= 0)
+                continue;
+            const Sprite cut(sprite.texture(), piece, sprite.pixelsPerUnit(), sprite.pivot());
+            renderer_.DrawImage(cut, unitToPixels(column, row), style);
+        }
 }
 
 void WidgetPainter::DrawText(const TextLook& look, std::string_view text, const Rect& rect,

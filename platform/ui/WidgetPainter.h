@@ -15,13 +15,16 @@ class WidgetPainter {
 public:
     explicit WidgetPainter(Renderer& renderer) : renderer_(renderer) {}
 
-    // `localToScreen` takes the widget's units to screen pixels from the bottom left.
+    // `localToScreen` takes the widget's units to screen pixels from the bottom left. A sprite
+    // with a border, not filled, is drawn sliced.
     void DrawImage(const ImageLook& look, const Rect& rect, const Affine2D& localToScreen);
     // Labels keep upright and take the bounds of their rectangle.
     void DrawText(const TextLook& look, std::string_view text, const Rect& rect,
                   const Affine2D& localToScreen);
 
 private:
+    void drawSliced(const ImageLook& look, const Rect& rect, const Affine2D& localToScreen);
+
     Renderer& renderer_;
 };
 

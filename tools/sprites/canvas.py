@@ -139,16 +139,19 @@ def text_mask(size, text, font_px, centre, stroke=0, anchor="mm"):
     return m
 
 
-def save(img, out_dir, name, pivot=None, pixels_per_unit=None):
-    """Writes <name>.png and, only when they differ from the defaults, its pivot and pixels-per-unit sidecar."""
+def save(img, out_dir, name, pivot=None, pixels_per_unit=None, border=None):
+    """Writes <name>.png and, only when they differ from the defaults, its sidecar: pivot,
+    pixels per unit and the border (left, bottom, right, top) that interface images keep unstretched."""
     path = os.path.join(out_dir, name + ".png")
     img.save(path, optimize=True)
     sidecar = os.path.join(out_dir, name + ".json")
-    if pivot is None and pixels_per_unit is None:
+    if pivot is None and pixels_per_unit is None and border is None:
         if os.path.exists(sidecar):
             os.remove(sidecar)
         return
     meta = {"pixelsPerUnit": pixels_per_unit or 100, "pivot": list(pivot or (0.5, 0.5))}
+    if border is not None:
+        meta["border"] = list(border)
     with open(sidecar, "w", encoding="utf-8") as f:
         json.dump(meta, f)
         f.write("\n")

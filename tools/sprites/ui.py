@@ -106,7 +106,12 @@ def white():
     return Image.new("RGBA", (8, 8), WHITE)
 
 
+# Borders that stay unstretched when an interface image is larger than the sprite.
+BORDERS = {"button": (32, 32, 32, 32), "panel": (40, 40, 40, 40), "bar_bg": (20, 20, 20, 20),
+           "bar_fill": (20, 20, 20, 20)}
+
+
 def generate(out_dir):
     for name, draw in (("button", button), ("panel", panel), ("bar_bg", bar_bg), ("bar_fill", bar_fill),
                        ("slider_knob", slider_knob), ("particle", particle), ("white", white)):
-        save(draw(), out_dir, name)
+        save(draw(), out_dir, name, border=BORDERS.get(name))

@@ -83,6 +83,48 @@ TEST_F(Drawn, ButtonStateTintsItsImage) {
     EXPECT_TRUE(Shows(Frame(), 200, 519, button->colors().pressedColor));
 }
 
+// A 30 x 30 sprite with a 10-pixel border: red corners, green edges, a blue middle.
+std::shared_ptr<Sprite> Framed() {
+    SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormat(0, 30, 30, 32, SDL_PIXELFORMAT_RGBA32);
+    const auto paint = [pixels](int x, int y, int w, int h, Uint8 r, Uint8 g, Uint8 b) {
+        const SDL_Rect area{x, y, w, h};
+        SDL_FillRect(pixels, &area, SDL_MapRGBA(pixels->format, r, g, b, 255));
+    };
+    paint(0, 0, 30, 30, 0, 255, 0);
+    paint(10, 10, 10, 10, 0, 0, 255);
+    for (int x : {0, 20})
+        for (int y : {0, 20}) paint(x, y, 10, 10, 255, 0, 0);
+    auto sprite = std::make_shared<Sprite>(std::make_shared<const Texture>(pixels, "framed"));
+    sprite->border({10, 10, 10, 10});
+    return sprite;
+}
+
+// The image covers pixels x 100..299, y 520..619: the corners keep their 10 pixels, the edges
+// and the middle stretch, and no seam shows between the pieces.
+TEST_F(Drawn, ABorderedSpriteStretchesOnlyBetweenItsBorders) {
+    Image* image = Plain("Card", {100, 100, 200, 100}, {1, 1, 1, 1});
+    image->sprite(Framed());
+    const PixelBuffer frame = Frame();
+    for (const auto& [x, y] :
+         std::vector<std::pair<int, int>>{{100, 520}, {109, 529}, {290, 610}, {299, 619}})
+        EXPECT_TRUE(Shows(frame, x, y, red));
+    for (const auto& [x, y] :
+         std::vector<std::pair<int, int>>{{111, 520}, {288, 619}, {100, 531}, {299, 608}})
+        EXPECT_TRUE(Shows(frame, x, y, green));
+    for (int x = 110; x < 290; ++x) EXPECT_TRUE(Shows(frame, x, 570, blue)) << "a seam at x " << x;
+    for (int y = 530; y < 610; ++y) EXPECT_TRUE(Shows(frame, 200, y, blue)) << "a seam at y " << y;
+}
+
+// A rectangle narrower than the two borders shrinks them alike.
+TEST_F(Drawn, ABorderLargerThanTheImageShrinks) {
+    Image* image = Plain("Chip", {100, 100, 10, 100}, {1, 1, 1, 1});
+    image->sprite(Framed());
+    const PixelBuffer frame = Frame();
+    EXPECT_TRUE(Shows(frame, 102, 570, green));
+    EXPECT_TRUE(Shows(frame, 107, 570, green));
+    EXPECT_TRUE(Shows(frame, 112, 570, {0, 0, 0, 1}));
+}
+
 struct FillCase {
     const char* name;
     ImageFill fill;
