@@ -25,13 +25,23 @@ WindowTarget::WindowTarget(const WindowSettings& settings) : vsync_(settings.vsy
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         fail("open a window");
     }
-    const Uint32 rendererFlags = SDL_RENDERER_SOFTWARE | (settings.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
-    renderer_ = SDL_CreateRenderer(window_, -1, rendererFlags);
+    // The graphics card where there is one; SDL's software renderer otherwise, which draws the
+    // same pictures more slowly.
+    const Uint32 vsync = settings.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | vsync);
+    if (!renderer_) {
+        Log::Info(std::string("render: no accelerated renderer (") + SDL_GetError() +
+                  "), drawing in software");
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | vsync);
+    }
     if (!renderer_) {
         SDL_DestroyWindow(window_);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         fail("make the window's renderer");
     }
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer_, &info) == 0)
+        Log::Info(std::string("render: window drawn by ") + info.name);
 }
 
 WindowTarget::~WindowTarget() {
