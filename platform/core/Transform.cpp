@@ -30,6 +30,7 @@ Vec3 multiply(Vec3 a, Vec3 b) {
 
 void Transform::detach() {
     if (!parent_) return;
+    ++placementChanges_;
     auto& siblings = parent_->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     parent_ = nullptr;
@@ -45,12 +46,13 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     const bool wasRoot = parent_ == nullptr;
     Scene* oldScene = gameObject_.scene();
     detach();
+    ++placementChanges_;
     parent_ = parent;
     if (parent) parent->children_.push_back(this);
     if (worldPositionStays) {
         position(worldPosition);
         rotation(worldRotation);
-        localScale_ = parent ? divide(worldScale, parent->lossyScale()) : worldScale;
+        localScale(parent ? divide(worldScale, parent->lossyScale()) : worldScale);
     }
     gameObject_.hierarchyChanged(wasActive, oldScene, wasRoot);
 }
@@ -118,7 +120,7 @@ Vec3 Transform::position() const {
 }
 
 void Transform::position(Vec3 world) {
-    localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
+    localPosition(parent_ ? parent_->InverseTransformPoint(world) : world);
 }
 
 float Transform::rotation() const {
@@ -128,7 +130,7 @@ float Transform::rotation() const {
 }
 
 void Transform::rotation(float worldDegrees) {
-    localRotation_ = parent_ ? worldDegrees - parent_->rotation() : worldDegrees;
+    localRotation(parent_ ? worldDegrees - parent_->rotation() : worldDegrees);
 }
 
 Vec3 Transform::lossyScale() const {

@@ -1,6 +1,7 @@
 #pragma once
 // Placement of a scene object in its parent: position, rotation about the z axis (degrees) and
 // scale, and the ordered list of children. World values compose the parents' placements.
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -35,11 +36,11 @@ public:
     Transform* Find(std::string_view path) const;
 
     Vec3 localPosition() const { return localPosition_; }
-    void localPosition(Vec3 value) { localPosition_ = value; }
+    void localPosition(Vec3 value) { changed(localPosition_, value); }
     float localRotation() const { return localRotation_; }
-    void localRotation(float degrees) { localRotation_ = degrees; }
+    void localRotation(float degrees) { changed(localRotation_, degrees); }
     Vec3 localScale() const { return localScale_; }
-    void localScale(Vec3 value) { localScale_ = value; }
+    void localScale(Vec3 value) { changed(localScale_, value); }
 
     Vec3 position() const;
     void position(Vec3 world);
@@ -50,10 +51,22 @@ public:
     Vec3 TransformPoint(Vec3 local) const;
     Vec3 InverseTransformPoint(Vec3 world) const;
 
+    // Counts the changes of any transform's placement or parent, so that what follows
+    // transforms (the 2D physics world) can tell whether anything moved since it last looked.
+    static std::uint64_t placementChanges() { return placementChanges_; }
+
 private:
     friend class GameObject;
     friend class Engine;
     void detach();
+    template <class T>
+    void changed(T& member, T value) {
+        if (member == value) return;
+        member = value;
+        ++placementChanges_;
+    }
+
+    static inline std::uint64_t placementChanges_ = 0;
 
     GameObject& gameObject_;
     Transform* parent_ = nullptr;

@@ -8,7 +8,10 @@ namespace platform {
 class BoxCollider2D : public Collider2D {
 public:
     Vec2 size() const { return size_; }
-    void size(Vec2 value) { size_ = value; }
+    void size(Vec2 value) {
+        size_ = value;
+        outlineChanged();
+    }
 
     ColliderShape Shape(Vec2 worldScale) const override;
 

@@ -8,7 +8,10 @@ namespace platform {
 class CircleCollider2D : public Collider2D {
 public:
     float radius() const { return radius_; }
-    void radius(float value) { radius_ = value; }
+    void radius(float value) {
+        radius_ = value;
+        outlineChanged();
+    }
 
     ColliderShape Shape(Vec2 worldScale) const override;
 

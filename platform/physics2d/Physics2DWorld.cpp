@@ -99,6 +99,7 @@ Physics2DWorld::~Physics2DWorld() = default;
 
 void Physics2DWorld::add(Collider2D& collider) {
     if (collider.worldSlot_ >= 0) return;
+    joinedOrLeft_ = true;
     auto entry = std::make_unique<ColliderBody>();
     entry->collider = &collider;
     entry->order = nextOrder_++;
@@ -112,6 +113,7 @@ void Physics2DWorld::add(Collider2D& collider) {
 void Physics2DWorld::remove(Collider2D& collider) {
     const int slot = collider.worldSlot_;
     if (slot < 0) return;
+    joinedOrLeft_ = true;
     world_->DestroyBody(bodies_[static_cast<size_t>(slot)]->body);
     bodies_[static_cast<size_t>(slot)] = std::move(bodies_.back());
     bodies_[static_cast<size_t>(slot)]->collider->worldSlot_ = slot;
@@ -160,7 +162,13 @@ RaycastHit2D Physics2DWorld::Raycast(Vec2 origin, Vec2 direction, float distance
     const Vec2 end = origin + direction * (distance / length);
     if (auto* draw = engine_.module<DebugDraw>()) draw->Add({origin, end, rayColour});
 
-    for (const auto& entry : bodies_) follow(*entry);
+    if (joinedOrLeft_ || followedPlacements_ != Transform::placementChanges() ||
+        followedShapes_ != Collider2D::shapeChanges()) {
+        for (const auto& entry : bodies_) follow(*entry);
+        followedPlacements_ = Transform::placementChanges();
+        followedShapes_ = Collider2D::shapeChanges();
+        joinedOrLeft_ = false;
+    }
     if (Collider2D* inside = containing(origin)) return {inside, origin, 0, 0};
     if (end == origin) return {};
     return nearestAlong(origin, end, distance);

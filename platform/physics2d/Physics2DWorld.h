@@ -1,8 +1,10 @@
 #pragma once
 // The 2D physics world of one engine, as one of its modules: a static Box2D body for each live
-// collider. Bodies follow their transforms on demand: each query first brings every body to
-// where its transform is now, so a query sees colliders created or moved earlier in the same
-// frame without waiting for a step of the frame.
+// collider. Bodies follow their transforms on demand: a query first brings every body to where
+// its transform is now, so it sees colliders created or moved earlier in the same frame without
+// waiting for a step of the frame. When no transform, outline or collider has changed since the
+// last query, the bodies are where they were and are not visited again; change outlines through
+// the colliders' setters.
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -42,6 +44,11 @@ private:
     std::unique_ptr<b2World> world_;
     std::vector<std::unique_ptr<ColliderBody>> bodies_;
     std::uint64_t nextOrder_ = 0;
+    // What the bodies followed last: the transforms' and outlines' change counts, and whether a
+    // collider has joined or left since.
+    std::uint64_t followedPlacements_ = 0;
+    std::uint64_t followedShapes_ = 0;
+    bool joinedOrLeft_ = true;
 };
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 
 #include "PhysicsScene.h"
 
@@ -93,18 +94,21 @@ TEST(ColliderFollowsTransformTest, ChangesMadeEarlierInTheFrame) {
              b.gameObject().SetActive(true);
          }},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        BoxUnderParent fresh;
-        c.change(fresh.parent, *fresh.box);
-        const platform::RaycastHit2D hit = PhysicsScene::CastRight();
-        if (c.distance == missed) {
-            EXPECT_FALSE(hit) << "met " << NameOf(hit);
-        } else {
-            ASSERT_TRUE(hit);
-            EXPECT_NEAR(hit.distance, c.distance, 1e-5f);
+    // Also after a cast that the bodies followed for: the world must notice the change.
+    for (const bool castBefore : {false, true})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (castBefore ? ", after a cast" : ""));
+            BoxUnderParent fresh;
+            if (castBefore) PhysicsScene::CastRight();
+            c.change(fresh.parent, *fresh.box);
+            const platform::RaycastHit2D hit = PhysicsScene::CastRight();
+            if (c.distance == missed) {
+                EXPECT_FALSE(hit) << "met " << NameOf(hit);
+            } else {
+                ASSERT_TRUE(hit);
+                EXPECT_NEAR(hit.distance, c.distance, 1e-5f);
+            }
         }
-    }
 }
 
 TEST_F(ColliderFollows, AColliderMadeThisFrameIsMet) {
