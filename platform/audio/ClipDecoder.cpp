@@ -16,12 +16,12 @@ struct CloseSource {
 
 // WAV files are short sounds, so SDL reads them whole.
 DecodedClip decodeWav(SDL_RWops* source) {
-    SDL_AudioSpec spec;
+    SDL_AudioSpec wav;
     Uint8* data = nullptr;
     Uint32 bytes = 0;
-    if (!SDL_LoadWAV_RW(source, 0, &spec, &data, &bytes)) return {nullptr, SDL_GetError()};
-    const Uint32 frameBytes = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
-    PcmConverter converter(spec.format, spec.channels, spec.freq, bytes / frameBytes);
+    if (!SDL_LoadWAV_RW(source, 0, &wav, &data, &bytes)) return {nullptr, SDL_GetError()};
+    const Uint32 frameBytes = SDL_AUDIO_BITSIZE(wav.format) / 8 * wav.channels;
+    PcmConverter converter(wav.format, wav.channels, wav.freq, bytes / frameBytes);
     converter.Put(data, bytes);
     SDL_FreeWAV(data);
     return converter.Finish();
