@@ -1,53 +1,58 @@
 #include "Tovi/storage/PlayerPrefs.h"
 
+#include <string>
+#include <utility>
+
 namespace Tovi {
 
+namespace {
+
+// A set adds a missing key with the type's empty value first, so that the entry is made once
+// and then written; a get adds it with the caller's default and reads it.
+template <class Store, class Value>
+void set(Store& store, std::string_view key, Value value) {
+    store.InitKey(key, Value{});
+    store[key] = std::move(value);
+}
+
+template <class Store, class Value>
+Value get(Store& store, std::string_view key, Value defaultValue) {
+    store.InitKey(key, std::move(defaultValue));
+    return std::as_const(store)[key];
+}
+
+}  // namespace
+
 void PlayerPrefs::SetInt(std::string_view key, int value) {
-    PlayerPrefs& prefs = instance();
-    prefs.Int.InitKey(key, 0);
-    prefs.Int[key] = value;
+    set(instance().Int, key, value);
 }
 
 int PlayerPrefs::GetInt(std::string_view key, int defaultValue) {
-    PlayerPrefs& prefs = instance();
-    prefs.Int.InitKey(key, defaultValue);
-    return std::as_const(prefs.Int)[key];
+    return get(instance().Int, key, defaultValue);
 }
 
 void PlayerPrefs::SetFloat(std::string_view key, float value) {
-    PlayerPrefs& prefs = instance();
-    prefs.Float.InitKey(key, 0.0f);
-    prefs.Float[key] = value;
+    set(instance().Float, key, value);
 }
 
 float PlayerPrefs::GetFloat(std::string_view key, float defaultValue) {
-    PlayerPrefs& prefs = instance();
-    prefs.Float.InitKey(key, defaultValue);
-    return std::as_const(prefs.Float)[key];
+    return get(instance().Float, key, defaultValue);
 }
 
 void PlayerPrefs::SetBool(std::string_view key, bool value) {
-    PlayerPrefs& prefs = instance();
-    prefs.Bool.InitKey(key, false);
-    prefs.Bool[key] = value;
+    set(instance().Bool, key, value);
 }
 
 bool PlayerPrefs::GetBool(std::string_view key, bool defaultValue) {
-    PlayerPrefs& prefs = instance();
-    prefs.Bool.InitKey(key, defaultValue);
-    return std::as_const(prefs.Bool)[key];
+    return get(instance().Bool, key, defaultValue);
 }
 
 void PlayerPrefs::SetString(std::string_view key, std::string_view value) {
-    PlayerPrefs& prefs = instance();
-    prefs.String.InitKey(key, std::string());
-    prefs.String[key] = std::string(value);
+    set(instance().String, key, std::string(value));
 }
 
 std::string PlayerPrefs::GetString(std::string_view key, std::string_view defaultValue) {
-    PlayerPrefs& prefs = instance();
-    prefs.String.InitKey(key, std::string(defaultValue));
-    return std::as_const(prefs.String)[key];
+    return get(instance().String, key, std::string(defaultValue));
 }
 
 bool PlayerPrefs::HasKey(std::string_view key) {

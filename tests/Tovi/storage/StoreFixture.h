@@ -2,17 +2,16 @@
 // A test of the record store: an engine, a fresh data directory, the test settings asset from
 // tests/data/tovi and the log kept aside.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "../core/LogCapture.h"
+#include "TemporaryDirectory.h"
 #include "Tovi/storage/Device.h"
 #include "Tovi/storage/Serializable.h"
 #include "platform/core/Engine.h"
@@ -21,25 +20,7 @@
 
 namespace tovitest {
 
-// A directory under /tmp, removed with its content afterwards.
-class TemporaryDirectory {
-public:
-    TemporaryDirectory() {
-        std::string pattern = "/tmp/lumbra-tovi-XXXXXX";
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary directory");
-        path_ = pattern;
-    }
-    TemporaryDirectory(const TemporaryDirectory&) = delete;
-    TemporaryDirectory& operator=(const TemporaryDirectory&) = delete;
-    ~TemporaryDirectory() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
+using platform::test::TemporaryDirectory;
 
 inline std::string ReadBytes(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);

@@ -9,7 +9,7 @@
 
 #include "AudioTestSupport.h"
 #include "platform/resources/Resources.h"
-#include "platform/storage/TemporaryDirectory.h"
+#include "TemporaryDirectory.h"
 
 namespace platform::audio_test {
 namespace {

@@ -14,7 +14,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/resources/Resources.h"
-#include "platform/storage/TemporaryDirectory.h"
+#include "TemporaryDirectory.h"
 
 namespace platform::audio_test {
 

@@ -9,7 +9,7 @@
 #include <thread>
 
 #include "AudioTestSupport.h"
-#include "platform/storage/TemporaryDirectory.h"
+#include "TemporaryDirectory.h"
 
 namespace platform::audio_test {
 namespace {

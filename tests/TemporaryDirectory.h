@@ -11,7 +11,7 @@ namespace platform::test {
 class TemporaryDirectory {
 public:
     TemporaryDirectory() {
-        std::string pattern = "/tmp/lumbra-storage-XXXXXX";
+        std::string pattern = "/tmp/lumbra-test-XXXXXX";
         if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary directory");
         path_ = pattern;
     }
