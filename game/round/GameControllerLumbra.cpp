@@ -12,9 +12,7 @@
 #include "game/shared/RoundSteps.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Instantiate.h"
-#include "platform/core/Log.h"
 #include "platform/core/Random.h"
-#include "platform/core/Screen.h"
 
 using platform::Ref;
 using platform::Vec3;
@@ -48,18 +46,7 @@ void GameControllerLumbra::Start() {
 }
 
 platform::Routine GameControllerLumbra::startRoutine() {
-    Instance = this;
-    while (!UIControllerLumbra::Instance) {
-        co_await platform::WaitForSeconds{1};
-        platform::Log::Info("While");
-    }
-    OnGameStart();
-    while (platform::Screen::height() > platform::Screen::width()) {
-        co_await platform::WaitForEndOfFrame{};
-        platform::Log::Info("While");
-    }
-    setPositionCheckPoint();
-    InvokeRepeating("ShowBanner", 0, RoundSteps::bannerInterval);
+    return RoundSteps::Start<GameControllerLumbra, UIControllerLumbra>(*this);
 }
 
 void GameControllerLumbra::OnGameStart() {

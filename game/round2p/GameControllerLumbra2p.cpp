@@ -12,9 +12,7 @@
 #include "game/shared/RoundSteps.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Instantiate.h"
-#include "platform/core/Log.h"
 #include "platform/core/Random.h"
-#include "platform/core/Screen.h"
 
 using platform::Ref;
 using platform::Vec3;
@@ -43,18 +41,7 @@ void GameControllerLumbra2p::Start() {
 }
 
 platform::Routine GameControllerLumbra2p::startRoutine() {
-    Instance = this;
-    while (!UIControllerLumbra2p::Instance) {
-        co_await platform::WaitForSeconds{1};
-        platform::Log::Info("While");
-    }
-    OnGameStart();
-    while (platform::Screen::height() > platform::Screen::width()) {
-        co_await platform::WaitForEndOfFrame{};
-        platform::Log::Info("While");
-    }
-    setPositionCheckPoint();
-    InvokeRepeating("ShowBanner", 0, RoundSteps::bannerInterval);
+    return RoundSteps::Start<GameControllerLumbra2p, UIControllerLumbra2p>(*this);
 }
 
 int GameControllerLumbra2p::maxBalance() const {

@@ -7,8 +7,10 @@
 #include "platform/animation/Animator.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/core/Math.h"
 #include "platform/core/Routine.h"
+#include "platform/core/Screen.h"
 #include "platform/physics2d/Physics2D.h"
 
 namespace RoundSteps {
@@ -24,6 +26,26 @@ struct RayFan {
     float length;
     float offset;
 };
+
+// A round controller's start: it becomes the live one, waits in steps of a second for its
+// screen controller and then a frame at a time while the screen stands upright (each wait
+// logged "While"), opens the home screen, places its check points and asks for a banner every
+// bannerInterval seconds.
+template <class Controller, class Screens>
+platform::Routine Start(Controller& round) {
+    Controller::Instance = &round;
+    while (!Screens::Instance) {
+        co_await platform::WaitForSeconds{1};
+        platform::Log::Info("While");
+    }
+    round.OnGameStart();
+    while (platform::Screen::height() > platform::Screen::width()) {
+        co_await platform::WaitForEndOfFrame{};
+        platform::Log::Info("While");
+    }
+    round.setPositionCheckPoint();
+    round.InvokeRepeating("ShowBanner", 0, bannerInterval);
+}
 
 // Casts the fan's rays in order, in single precision: 1 when the first meets a collider, 2 for
 // either of the others, 0 when none does. `hit` keeps the last cast.
