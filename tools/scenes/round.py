@@ -1,7 +1,7 @@
 """The single-player round: content/scenes/Round.json and the note and effect templates."""
 
 from layout import (LANES, ORTHO_SIZE, UNITS, button, fill, image, label, lane_arrow, looping, note_prefab,
-                    obj, on_click, rect, result_indicator, sprite, text, week_effect_prefab)
+                    obj, on_click, rect, result_indicator, sprite, week_effect_prefab)
 
 # Lanes on the right of the screen, 3 world units apart: a judge's rays reach 2 units to
 # either side, so a lane never sees its neighbour's notes.
@@ -150,17 +150,35 @@ def count_panel():
     ], active=False)
 
 
+def card(height):
+    return obj("Card", [rect(size=(560, height)), image("panel.png")])
+
+
+def hint(words, y):
+    return label("Hint", words, pos=(0, y), box=(520, 40), size=24, color="#d8ccff")
+
+
+def go_button(name, parent, caption, controller, handler, y):
+    """The green button that carries play on."""
+    return button(name, f"{parent}/{name}", caption, [on_click(UI, controller, handler)], pos=(0, y),
+                  color="#7ee08a")
+
+
+def menu_button(parent, controller, y):
+    """The Menu button of a panel or screen: back to the song list."""
+    return button("ListMenuButton", f"{parent}/ListMenuButton", "Menu",
+                  [on_click(UI, controller, "OnClick_ListMenu")], pos=(0, y), box=(200, 70), color="#c9c2ff",
+                  size=26)
+
+
 def next_week_panel():
     panel = f"{UI}/InGameScreen/NextWeekPanel"
     return obj("NextWeekPanel", [fill(), image(color="#0b0720a0", raycast=True)], [
-        obj("Card", [rect(size=(560, 340)), image("panel.png")]),
+        card(340),
         label("Title", "Week passed!", pos=(0, 100), box=(520, 70), size=48, color="#ffcf5a"),
-        label("Hint", "The next week is faster", pos=(0, 40), box=(520, 40), size=24, color="#d8ccff"),
-        button("NextWeekButton", f"{panel}/NextWeekButton", "Next week",
-               [on_click(UI, UI_CONTROLLER, "OnClick_NextWeek")], pos=(0, -40), color="#7ee08a"),
-        button("ListMenuButton", f"{panel}/ListMenuButton", "Menu",
-               [on_click(UI, UI_CONTROLLER, "OnClick_ListMenu")], pos=(0, -130), box=(200, 70),
-               color="#c9c2ff", size=26),
+        hint("The next week is faster", 40),
+        go_button("NextWeekButton", panel, "Next week", UI_CONTROLLER, "OnClick_NextWeek", -40),
+        menu_button(panel, UI_CONTROLLER, -130),
     ], active=False)
 
 
@@ -184,30 +202,22 @@ def in_game_screen():
 def end_game_screen():
     screen = f"{UI}/EndGameScreen"
     return obj("EndGameScreen", [fill(), image(color="#0b0720d0", raycast=True)], [
-        obj("Card", [rect(size=(560, 360)), image("panel.png")]),
+        card(360),
         label("Title", "Run lost", pos=(0, 110), box=(520, 70), size=52, color="#ff7a88"),
-        label("Hint", "Four misses in one week", pos=(0, 50), box=(520, 40), size=24, color="#d8ccff"),
-        button("RestartButton", f"{screen}/RestartButton", "Play again",
-               [on_click(UI, UI_CONTROLLER, "OnClick_Restart")], pos=(0, -30), color="#7ee08a"),
-        button("ListMenuButton", f"{screen}/ListMenuButton", "Menu",
-               [on_click(UI, UI_CONTROLLER, "OnClick_ListMenu")], pos=(0, -125), box=(200, 70),
-               color="#c9c2ff", size=26),
+        hint("Four misses in one week", 50),
+        go_button("RestartButton", screen, "Play again", UI_CONTROLLER, "OnClick_Restart", -30),
+        menu_button(screen, UI_CONTROLLER, -125),
     ], active=False)
 
 
-def key_bindings():
-    screen = f"{UI}/InGameScreen"
-    lanes = f"{screen}/ButtonPanel"
-    bindings = []
-    for key, lane in (("D", "Left"), ("F", "Down"), ("J", "Up"), ("K", "Right"),
-                      ("Left", "Left"), ("Down", "Down"), ("Up", "Up"), ("Right", "Right")):
-        bindings.append({"key": key, "target": f"{lanes}/{lane}"})
+def key_bindings(lane_keys, confirm, back):
+    """Keys to lane buttons by name, and Space, Enter and Escape to the first shown of the
+    confirming and the back buttons (paths under the interface)."""
+    lanes = f"{UI}/InGameScreen/ButtonPanel"
+    bindings = [{"key": key, "target": f"{lanes}/{lane}"} for key, lane in lane_keys]
     for key in ("Space", "Return"):
-        bindings += [{"key": key, "target": f"{screen}/TapToPlayPanel"},
-                     {"key": key, "target": f"{screen}/NextWeekPanel/NextWeekButton"},
-                     {"key": key, "target": f"{UI}/EndGameScreen/RestartButton"}]
-    bindings += [{"key": "Escape", "target": f"{screen}/NextWeekPanel/ListMenuButton"},
-                 {"key": "Escape", "target": f"{UI}/EndGameScreen/ListMenuButton"}]
+        bindings += [{"key": key, "target": f"{UI}/{target}"} for target in confirm]
+    bindings += [{"key": "Escape", "target": f"{UI}/{target}"} for target in back]
     return {"type": "KeyBindings", "bindings": bindings}
 
 
@@ -227,7 +237,11 @@ def ui():
                      "notePass": f"{UI}/InGameScreen/CountPanel/NotePass",
                      "weekText": f"{UI}/InGameScreen/CountPanel/WeekText",
                      "buttonPanelRT": f"{UI}/InGameScreen/ButtonPanel"},
-                    key_bindings()],
+                    key_bindings((("D", "Left"), ("F", "Down"), ("J", "Up"), ("K", "Right"), ("Left", "Left"),
+                                  ("Down", "Down"), ("Up", "Up"), ("Right", "Right")),
+                                 ("InGameScreen/TapToPlayPanel", "InGameScreen/NextWeekPanel/NextWeekButton",
+                                  "EndGameScreen/RestartButton"),
+                                 ("InGameScreen/NextWeekPanel/ListMenuButton", "EndGameScreen/ListMenuButton"))],
                [home_screen(), in_game_screen(), end_game_screen()])
 
 

@@ -125,37 +125,19 @@ def winner(name, caption, colour):
     """A winner's display: the screen's dimmed backdrop and card with the winner's name, drawn
     under the buttons that follow it."""
     return obj(name, [fill(), image(color="#0b0720d0", raycast=True)], [
-        obj("Card", [rect(size=(560, 360)), image("panel.png")]),
+        single.card(360),
         label("Caption", caption, pos=(0, 110), box=(520, 80), size=48, color=colour)], active=False)
 
 
 def end_game_screen():
     screen = f"{UI}/EndGameScreen"
-    button = single.button
     return obj("EndGameScreen", [fill()], [
         winner("P1Win", "Player one wins!", COLOURS[""]),
         winner("P2Win", "Player two wins!", COLOURS["2"]),
-        label("Hint", "Pull the balance to your side", pos=(0, 40), box=(520, 40), size=24, color="#d8ccff"),
-        button("RestartButton", f"{screen}/RestartButton", "Play again",
-               [on_click(UI, UI_CONTROLLER, "OnClick_Restart")], pos=(0, -40), color="#7ee08a"),
-        button("ListMenuButton", f"{screen}/ListMenuButton", "Menu",
-               [on_click(UI, UI_CONTROLLER, "OnClick_ListMenu")], pos=(0, -130), box=(200, 70),
-               color="#c9c2ff", size=26),
+        single.hint("Pull the balance to your side", 40),
+        single.go_button("RestartButton", screen, "Play again", UI_CONTROLLER, "OnClick_Restart", -40),
+        single.menu_button(screen, UI_CONTROLLER, -130),
     ], active=False)
-
-
-def key_bindings():
-    screen = f"{UI}/InGameScreen"
-    lanes = f"{screen}/ButtonPanel"
-    bindings = []
-    for key, lane in (("A", "Left"), ("W", "Up"), ("S", "Down"), ("D", "Right"),
-                      ("Left", "Left2"), ("Up", "Up2"), ("Down", "Down2"), ("Right", "Right2")):
-        bindings.append({"key": key, "target": f"{lanes}/{lane}"})
-    for key in ("Space", "Return"):
-        bindings += [{"key": key, "target": f"{screen}/TapToPlayPanel"},
-                     {"key": key, "target": f"{UI}/EndGameScreen/RestartButton"}]
-    bindings.append({"key": "Escape", "target": f"{UI}/EndGameScreen/ListMenuButton"})
-    return {"type": "KeyBindings", "bindings": bindings}
 
 
 def ui():
@@ -170,7 +152,10 @@ def ui():
                      "nextWeekPanel": f"{screen}/NextWeekPanel", "tapToPlayPanel": f"{screen}/TapToPlayPanel",
                      "notePass": f"{screen}/CountPanel/NotePass", "weekText": f"{screen}/CountPanel/WeekText",
                      "buttonPanelRT": f"{screen}/ButtonPanel"},
-                    key_bindings()],
+                    single.key_bindings((("A", "Left"), ("W", "Up"), ("S", "Down"), ("D", "Right"),
+                                         ("Left", "Left2"), ("Up", "Up2"), ("Down", "Down2"), ("Right", "Right2")),
+                                        ("InGameScreen/TapToPlayPanel", "EndGameScreen/RestartButton"),
+                                        ("EndGameScreen/ListMenuButton",))],
                [single.home_screen("Two players: pick a song", "SongItem2p"), in_game_screen(),
                 end_game_screen()])
 
