@@ -38,7 +38,6 @@ public:
                       field("restart", &Autoplay::restart));
     }
 
-    const Tally& tally() const { return tally_; }
     // "autoplay: 60.0 s, week 3 reached, 4 weeks passed, 143 notes passed, 12 missed, 1 run lost"
     std::string Summary() const;
 

@@ -119,7 +119,9 @@ void GameControllerLumbra::judge(platform::GameObject& checkPoint, Tovi::AudioLi
     Vibration::Vibrate(200);
     Tovi::Audio::Play(sound, 1.0f);
     hit.collider->GetComponent<NoteLumbra>()->Pass();
-    RoundSteps::ShowPass(*this, laneArrow, resultIndicator, grade);
+    laneArrow->SetBool("Pass", true);
+    StartCoroutine(endAnimator(laneArrow));
+    RoundSteps::ShowGrade(*this, resultIndicator, grade);
 }
 
 void GameControllerLumbra::RaycastLeft() {

@@ -35,7 +35,6 @@ public:
                       field("restart", &A::restart));
     }
 
-    const Tally& tally() const { return tally_; }
     // "autoplay: 600.0 s, week 4 reached, 9 rounds won (6 by player one, 3 by player two), 800 and
     // 650 notes passed"
     std::string Summary() const;

@@ -121,7 +121,9 @@ void GameControllerLumbra2p::judge(platform::GameObject& checkPoint, Ref<platfor
     if (grade < 1) return;
     Vibration::Vibrate(60);
     hit.collider->GetComponent<NoteLumbra2p>()->Pass();
-    RoundSteps::ShowPass(*this, laneArrow, resultIndicator, grade);
+    laneArrow->SetBool("Pass", true);
+    StartCoroutine(endAnimator(laneArrow));
+    RoundSteps::ShowGrade(*this, resultIndicator, grade);
 }
 
 void GameControllerLumbra2p::RaycastLeft() {

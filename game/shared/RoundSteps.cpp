@@ -27,10 +27,7 @@ platform::Routine EndPass(platform::Ref<platform::Animator> arrow) {
     arrow->SetBool("Pass", false);
 }
 
-void ShowPass(platform::Behaviour& owner, platform::Ref<platform::Animator> arrow,
-              platform::Ref<platform::Animator> indicator, int grade) {
-    arrow->SetBool("Pass", true);
-    owner.StartCoroutine(EndPass(arrow));
+void ShowGrade(platform::Behaviour& owner, platform::Ref<platform::Animator> indicator, int grade) {
     indicator->SetInteger("Check", grade);
     owner.StartCoroutine(After(resultDisplay, [indicator] { indicator->SetInteger("Check", 0); }));
 }

@@ -55,9 +55,8 @@ int Cast(const RayFan& fan, platform::Vec3 point, platform::RaycastHit2D& hit);
 platform::Routine After(float seconds, std::function<void()> callback);
 // Puts out a lane arrow's "Pass" light after passDisplay.
 platform::Routine EndPass(platform::Ref<platform::Animator> arrow);
-// A pass: the arrow lit ("Pass") and the indicator showing the grade ("Check"), each undone later.
-void ShowPass(platform::Behaviour& owner, platform::Ref<platform::Animator> arrow,
-              platform::Ref<platform::Animator> indicator, int grade);
+// A tap's grade on the lane's indicator ("Check"), back to 0 resultDisplay later.
+void ShowGrade(platform::Behaviour& owner, platform::Ref<platform::Animator> indicator, int grade);
 // A miss: "Check" 3 on the indicator and "Miss" on the arrow, both undone resultDisplay later.
 void ShowMiss(platform::Behaviour& owner, platform::Ref<platform::Animator> indicator,
               platform::Ref<platform::Animator> arrow);
