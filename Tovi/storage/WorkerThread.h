@@ -4,7 +4,8 @@
 
 namespace Tovi {
 
-// Runs `job` on a new thread and returns when it has ended, rethrowing what it threw.
+// Runs `job` on a worker (platform::RunOnWorker) and returns when it has ended, rethrowing what
+// it threw.
 void RunOnWorkerThread(const std::function<void()>& job);
 
 }  // namespace Tovi

@@ -5,7 +5,6 @@
 #include <csignal>
 #include <cstdio>
 #include <optional>
-#include <thread>
 
 #include <SDL.h>
 #include "platform/audio/AudioModule.h"
@@ -26,6 +25,7 @@
 #include "platform/resources/SceneLoader.h"
 #include "platform/runtime/Components.h"
 #include "platform/runtime/DebugLines.h"
+#include "platform/runtime/FrameLoop.h"
 #include "platform/runtime/RunOptions.h"
 #include "platform/storage/DataDirectory.h"
 #include "platform/ui/UiModule.h"
@@ -192,9 +192,10 @@ int Application::Run() {
     std::signal(SIGINT, onSignal);
     std::signal(SIGTERM, onSignal);
 
-    int status = 0;
+    // The engine outlives this call where the frame loop does (in a browser page).
+    auto running = std::make_shared<Engine>();
+    Engine& engine = *running;
     {
-        Engine engine;
         try {
             SceneLoader::Install(engine);
         } catch (const LoadError& e) {
@@ -233,29 +234,35 @@ int Application::Run() {
             return 1;
         }
 
-        // Headless: a fixed step on a simulated clock. Window: vsync paces the frames unless
-        // --fps caps them (or frees them with 0).
-        const double fps = options_.fps.value_or(60.0);
-        const double step = fps > 0 ? 1.0 / fps : 0.0;
-        const bool sleepToStep = !options_.headless && options_.fps && fps > 0;
-        auto last = std::chrono::steady_clock::now();
-        while (!engine.quitRequested() && !quitSignal) {
-            if (options_.frames && engine.clock().frameCount >= *options_.frames) break;
-            if (options_.seconds && engine.clock().realtime >= *options_.seconds - 1e-9) break;
-            double delta = step;
-            if (!options_.headless) {
-                if (sleepToStep) std::this_thread::sleep_until(last + std::chrono::duration<double>(step));
-                const auto now = std::chrono::steady_clock::now();
-                delta = std::chrono::duration<double>(now - last).count();
-                last = now;
-            }
-            engine.Step(delta);
-        }
-        engine.SendApplicationQuit();
-        Trace::Flush();
     }
-    Trace::Close();
-    return status;
+
+    // Headless: a fixed step on a simulated clock. Window: vsync paces the frames unless
+    // --fps caps them (or frees them with 0).
+    const double fps = options_.fps.value_or(60.0);
+    const double step = fps > 0 ? 1.0 / fps : 0.0;
+    const bool capped = !options_.headless && options_.fps && fps > 0;
+    auto frame = [running, options = options_, step, last = std::chrono::steady_clock::now()]() mutable {
+        Engine& engine = *running;
+        if (engine.quitRequested() || quitSignal) return false;
+        if (options.frames && engine.clock().frameCount >= *options.frames) return false;
+        if (options.seconds && engine.clock().realtime >= *options.seconds - 1e-9) return false;
+        double delta = step;
+        if (!options.headless) {
+            const auto now = std::chrono::steady_clock::now();
+            delta = std::chrono::duration<double>(now - last).count();
+            last = now;
+        }
+        engine.Step(delta);
+        return true;
+    };
+    auto finish = [running = std::move(running)]() mutable {
+        running->SendApplicationQuit();
+        Trace::Flush();
+        running.reset();
+        Trace::Close();
+    };
+    RunFrames(capped ? std::optional<double>(fps) : std::nullopt, std::move(frame), std::move(finish));
+    return 0;
 }
 
 int RunMain(int argc, char** argv, std::filesystem::path defaultContent,
