@@ -21,7 +21,7 @@ std::string general(double value, int precision) {
     char buffer[exactDigits + 16];
     const auto written = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
                                        std::chars_format::scientific, exactDigits);
-    const std::string_view exact(buffer, written.ptr);
+    const std::string_view exact(buffer, static_cast<std::size_t>(written.ptr - buffer));
     const std::size_t e = exact.find('e');
     int exponent = 0;
     std::from_chars(exact.data() + e + 2, exact.data() + exact.size(), exponent);

@@ -170,7 +170,10 @@ requires(HasFields<T> && !std::is_base_of_v<Object, T>) struct Codec<T> {
 template <class T>
 void readFields(const nlohmann::json& v, T& out, ReadContext& context) {
     expectType(v, v.is_object(), "an object");
-    for (const auto& [key, value] : v.items()) {
+    // Named members rather than a structured binding, which clang before 16 cannot capture.
+    for (const auto& item : v.items()) {
+        const std::string& key = item.key();
+        const nlohmann::json& value = item.value();
         bool found = false;
         forEachField<T>([&](const auto& f) {
             if (found || key != f.name) return;
