@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "platform/core/GameObject.h"
 #include "platform/core/Screen.h"
+#include "platform/core/Trace.h"
 #include "platform/core/Transform.h"
 
 namespace platform {
@@ -23,8 +25,26 @@ Camera* Camera::main() {
     return liveCameras().empty() ? nullptr : liveCameras().front();
 }
 
+void Camera::orthographicSize(float value) {
+    orthographicSize_ = value;
+    trace();
+}
+
 void Camera::OnEnable() {
     liveCameras().push_back(this);
+    tracedPosition_ = transform().position();
+}
+
+void Camera::LateUpdate() {
+    if (transform().position() != tracedPosition_) trace();
+}
+
+void Camera::trace() {
+    tracedPosition_ = transform().position();
+    if (!Trace::enabled()) return;
+    Trace::Emit("camera", {{"path", gameObject().path()},
+                           {"orthographicSize", orthographicSize_},
+                           {"position", {tracedPosition_.x, tracedPosition_.y, tracedPosition_.z}}});
 }
 
 void Camera::OnDisable() {

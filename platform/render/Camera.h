@@ -2,6 +2,10 @@
 // An orthographic 2D camera: it looks at its transform's position and shows orthographicSize
 // world units above and below that point, filling the rest of the screen proportionally.
 // Screen points are pixels from the bottom left, as pointer events give them.
+//
+// Game code that zooms or moves a camera shows in the trace as "camera" {path,
+// orthographicSize, position}: every call of the size's setter, and any move of the camera's
+// world position, seen after the frame's updates.
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -20,7 +24,7 @@ public:
     static Camera* main();
 
     float orthographicSize() const { return orthographicSize_; }
-    void orthographicSize(float value) { orthographicSize_ = value; }
+    void orthographicSize(float value);
     Color backgroundColor() const { return backgroundColor_; }
     void backgroundColor(Color value) { backgroundColor_ = value; }
 
@@ -33,6 +37,7 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+    void LateUpdate() override;
 
     static auto fieldList() {
         using namespace platform::reflect;
@@ -43,9 +48,11 @@ public:
 private:
     // World units to screen points at the current screen size.
     Affine2D worldToScreen() const;
+    void trace();
 
     float orthographicSize_ = 5;
     Color backgroundColor_{0.19f, 0.3f, 0.47f, 1};
+    Vec3 tracedPosition_{};
 };
 
 }  // namespace platform

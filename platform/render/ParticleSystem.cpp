@@ -11,8 +11,10 @@
 
 namespace platform {
 
-void ParticleSystem::Awake() {
-    if (main_.playOnAwake) Play();
+void ParticleSystem::OnEnable() {
+    if (!main_.playOnAwake) return;
+    particles_.clear();
+    Play();
 }
 
 void ParticleSystem::Update() {

@@ -2,7 +2,8 @@
 // A simple particle effect: particles leave the object's position in random directions at the
 // start speed, live for the start lifetime and keep their start size and colour. Emission is a
 // burst at the start of each cycle and/or a steady rate; a cycle lasts `duration` seconds of
-// scaled time and repeats when looping. Directions come from the engine's seeded random.
+// scaled time and repeats when looping. Directions come from the engine's seeded random. With
+// playOnAwake it starts afresh each time it is enabled, so a pooled effect plays again on reuse.
 #include <memory>
 #include <vector>
 
@@ -75,7 +76,7 @@ public:
     // Advances emission and particles by `seconds`; the frame's update does it with the frame's step.
     void Simulate(float seconds);
 
-    void Awake() override;
+    void OnEnable() override;
     void Update() override;
     void Draw(Renderer& renderer, const Affine2D& worldToPixels) override;
 

@@ -22,6 +22,12 @@ std::unordered_map<std::string, Ref<GameObject>>& templates() {
 
 }  // namespace
 
+GameObject* AssetContext::FindObject(std::string_view path) {
+    constexpr std::string_view prefix = "prefab:";
+    if (!path.starts_with(prefix)) return PlainContext::FindObject(path);
+    return &Resources::LoadTemplate(std::string(path.substr(prefix.size())));
+}
+
 void Resources::contentDirectory(std::filesystem::path directory) {
     contentRoot() = std::move(directory);
 }

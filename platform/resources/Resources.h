@@ -14,6 +14,14 @@
 
 namespace platform {
 
+// What an asset's fields may refer to: files below the content directory, and templates
+// ("prefab:Name"); objects of a scene cannot be named from an asset.
+class AssetContext : public reflect::PlainContext {
+public:
+    using PlainContext::PlainContext;
+    GameObject* FindObject(std::string_view path) override;
+};
+
 class Resources {
 public:
     static void contentDirectory(std::filesystem::path directory);
@@ -32,7 +40,7 @@ public:
         auto asset = std::make_shared<T>();
         asset->name(name);
         const nlohmann::json json = ReadJson(file);
-        reflect::PlainContext context(contentDirectory().string());
+        AssetContext context(contentDirectory().string());
         try {
             reflect::readFields(json, *asset, context);
         } catch (const reflect::FieldError& e) {

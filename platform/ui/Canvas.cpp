@@ -22,7 +22,10 @@ float Canvas::scaleFactor() const {
     const float byWidth = std::log2(screen.x / referenceResolution_.x);
     const float byHeight = std::log2(screen.y / referenceResolution_.y);
     const float match = std::clamp(matchWidthOrHeight_, 0.0f, 1.0f);
-    return std::exp2(byWidth + (byHeight - byWidth) * match);
+    const float scale = std::exp2(byWidth + (byHeight - byWidth) * match);
+    const Camera* view = camera();
+    if (referenceOrthographicSize_ <= 0 || !view || view->orthographicSize() <= 0) return scale;
+    return scale * referenceOrthographicSize_ / view->orthographicSize();
 }
 
 Rect Canvas::rect() const {

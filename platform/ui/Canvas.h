@@ -37,6 +37,11 @@ public:
     // 0 follows the screen's width, 1 its height.
     float matchWidthOrHeight() const { return matchWidthOrHeight_; }
     void matchWidthOrHeight(float value) { matchWidthOrHeight_ = value; }
+    // In front of a camera, the camera's orthographic size at which the canvas has the scale
+    // above; a camera zoomed out to a larger size shrinks the canvas with the world, so the
+    // canvas shows more units. 0 keeps the scale whatever the camera's size.
+    float referenceOrthographicSize() const { return referenceOrthographicSize_; }
+    void referenceOrthographicSize(float value) { referenceOrthographicSize_ = value; }
 
     // Screen pixels per canvas unit.
     float scaleFactor() const;
@@ -60,7 +65,8 @@ public:
                       field("planeDistance", &Canvas::planeDistance_),
                       field("sortingOrder", &Canvas::sortingOrder_),
                       field("referenceResolution", &Canvas::referenceResolution_),
-                      field("matchWidthOrHeight", &Canvas::matchWidthOrHeight_));
+                      field("matchWidthOrHeight", &Canvas::matchWidthOrHeight_),
+                      field("referenceOrthographicSize", &Canvas::referenceOrthographicSize_));
     }
 
 private:
@@ -73,6 +79,7 @@ private:
     int sortingOrder_ = 0;
     Vec2 referenceResolution_{1280, 720};
     float matchWidthOrHeight_ = 0;
+    float referenceOrthographicSize_ = 0;
 };
 
 }  // namespace platform

@@ -1,0 +1,21 @@
+#include "Tovi/util/PoolInfo.h"
+
+#include <regex>
+
+#include "Tovi/Audio/Audio.h"
+#include "Tovi/util/Pool.h"
+
+namespace Tovi {
+
+std::string PoolInfo::Title() const {
+    if (key.empty()) return {};
+    static const std::regex camelHump("([a-z])([A-Z])");
+    return std::regex_replace(Audio::GetKey(key), camelHump, "$1 $2");
+}
+
+bool PoolInfo::AutoSetName(const std::string&) {
+    if (key.empty() && source) key = Pool::GetKey(source->name());
+    return true;
+}
+
+}  // namespace Tovi
