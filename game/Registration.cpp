@@ -2,12 +2,18 @@
 
 #include "Tovi/Audio/AudioTypes.h"
 #include "Tovi/util/UtilTypes.h"
+#include "game/demo/AspectLabel.h"
 #include "game/demo/AudioSwitchButtons.h"
+#include "game/demo/FlipBookBench.h"
+#include "game/demo/Floater.h"
+#include "game/demo/HealthBench.h"
 #include "game/demo/HoldMeter.h"
 #include "game/demo/Oscillator.h"
 #include "game/demo/PlaybackBar.h"
+#include "game/demo/PoolBench.h"
 #include "game/demo/RayProbe.h"
 #include "game/demo/SoundPlayer.h"
+#include "game/demo/Spinner.h"
 #include "game/demo/VibrateButton.h"
 #include "game/flow/SongItem.h"
 #include "game/flow/SongItem2p.h"
@@ -19,6 +25,8 @@
 #include "game/round2p/GameControllerLumbra2p.h"
 #include "game/round2p/NoteLumbra2p.h"
 #include "game/round2p/UIControllerLumbra2p.h"
+#include "game/shared/CharacterIdle.h"
+#include "game/shared/FieldEdge.h"
 #include "platform/reflect/Register.h"
 
 void RegisterGameTypes() {
@@ -41,4 +49,12 @@ void RegisterGameTypes() {
     platform::reflect::RegisterComponent<SoundPlayer>("SoundPlayer");
     platform::reflect::RegisterComponent<PlaybackBar>("PlaybackBar");
     platform::reflect::RegisterComponent<Autoplay2p>("Autoplay2p");
+    platform::reflect::RegisterComponent<FieldEdge>("FieldEdge");
+    platform::reflect::RegisterComponent<CharacterIdle>("CharacterIdle");
+    platform::reflect::RegisterComponent<Floater>("Floater");
+    platform::reflect::RegisterComponent<Spinner>("Spinner");
+    platform::reflect::RegisterComponent<PoolBench>("PoolBench");
+    platform::reflect::RegisterComponent<FlipBookBench>("FlipBookBench");
+    platform::reflect::RegisterComponent<HealthBench>("HealthBench");
+    platform::reflect::RegisterComponent<AspectLabel>("AspectLabel");
 }

@@ -5,6 +5,8 @@
 
 #include "Tovi/Audio/Audio.h"
 #include "Tovi/ads/AdAssignment.h"
+#include "Tovi/util/Pool.h"
+#include "Tovi/util/PoolManager.h"
 #include "Tovi/util/Vibration.h"
 #include "game/round/NoteLumbra.h"
 #include "game/round/UIControllerLumbra.h"
@@ -170,11 +172,19 @@ void GameControllerLumbra::CheckNextWeek(TypeNote typeNote) {
     clearNotes();
     SetAnimatorBackground(false);
     StartCoroutine(WaitDo(0.3f, [this, typeNote] {
-        platform::GameObject& check = checkPointOf(typeNote);
-        platform::Instantiate(*particleNextWeek, check.transform().position(), 0, &check.transform());
+        showWeekEffect(checkPointOf(typeNote).transform());
         Tovi::Audio::Play(Tovi::AudioList::Victory, 1.0f);
     }));
     StartCoroutine(WaitDo(1.0f, [] { UIControllerLumbra::Instance->ShowNextWeek(); }));
+}
+
+// From the pool when the scene has one (the effect then puts itself back to sleep), else a
+// copy of particleNextWeek under the check point.
+void GameControllerLumbra::showWeekEffect(platform::Transform& check) {
+    if (Tovi::PoolManager::instance())
+        Tovi::Pool::GetPool(Tovi::PoolList::WeekPassedEffect, check.position(), 0);
+    else
+        platform::Instantiate(*particleNextWeek, check.position(), 0, &check);
 }
 
 void GameControllerLumbra::ShowBanner() {

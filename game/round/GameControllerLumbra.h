@@ -95,4 +95,5 @@ private:
                platform::Ref<platform::Animator> resultIndicator);
     platform::GameObject& checkPointOf(TypeNote lane);
     void clearNotes();
+    void showWeekEffect(platform::Transform& check);
 };

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "Tovi/Audio/Audio.h"
+#include "Tovi/util/Pool.h"
+#include "Tovi/util/PoolManager.h"
 #include "game/Registration.h"
 #include "platform/audio/AudioModule.h"
 #include "platform/core/Engine.h"
@@ -48,8 +50,11 @@ protected:
         if (alone) engine.scenes().buildList({scene});
         platform::Trace::sink([this](const nlohmann::ordered_json& line) { trace.push_back(line); });
         ASSERT_TRUE(engine.scenes().LoadNow(scene));
-        // The audio channels are made once per process; every test's engine needs its own.
+        // The audio channels and the pool's copies are made once per process; every test's
+        // engine needs its own.
         if (!Tovi::Audio::soundEffect) Tovi::Audio::instance()->OnInitialized();
+        if (Tovi::PoolManager::instance() && Tovi::Pool::instance()->poolList.empty())
+            Tovi::Pool::instance()->OnInitialized();
     }
     void TearDown() override {
         platform::Trace::sink({});

@@ -7,10 +7,11 @@ import sys
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+import demo  # noqa: E402
 import round as single  # noqa: E402
 import round2p as double  # noqa: E402
 
-SCENES = {"Round": single, "Round2p": double}
+SCENES = {"Round": single, "Round2p": double, "Demo": demo}
 
 
 def write(path, data):
@@ -26,6 +27,8 @@ def main():
         write(os.path.join(content, "scenes", name + ".json"), module.scene())
         for prefab, data in module.resources().items():
             write(os.path.join(content, "resources", prefab + ".prefab.json"), data)
+        for asset, data in getattr(module, "assets", dict)().items():
+            write(os.path.join(content, "resources", asset + ".json"), data)
         print(f"scenes: wrote {name}")
 
 

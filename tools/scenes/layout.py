@@ -1,15 +1,54 @@
 """Building blocks of the authored scenes: objects, widgets and the round's lane pieces.
 
-World units: the camera's orthographic size is 6, so the 720-unit-high canvas (matching the
-screen's height) has 60 canvas units per world unit and the lanes' world positions do not
-depend on the screen's proportions.
+World units: on a 16:9 screen the camera's orthographic size is 6, so the 720-unit-high canvas
+(matching the screen's height) has 60 canvas units per world unit. On narrower screens the
+camera's fitting zooms out, and the canvas zooms with it (referenceOrthographicSize), so the
+canvas keeps 60 units per world unit everywhere and widgets stay over the world points they
+were laid out for.
 """
+
+import math
 
 ORTHO_SIZE = 6
 UNITS = 360 / ORTHO_SIZE  # canvas units per world unit
+REFERENCE = (1280, 720)
+# Landscape screens the fitting knows, narrowest first: 4:3 tablets to 21:9 and wider phones.
+ASPECTS = ((4, 3), (3, 2), (16, 10), (5, 3), (16, 9), (2, 1), (20, 9), (64, 27))
 FONT = "fonts/DejaVuSans-Bold.ttf"
 LANES = ("Left", "Up", "Down", "Right")
 LANE_KEYS = {"Left": 0, "Up": 1, "Down": 2, "Right": 3}
+# The stage sprite (1440 x 240 pixels at 100 per unit, scaled by 1.6 upright): its top edge in
+# world units, where the room's floor meets it.
+STAGE_TOP = -4.1
+STAGE_HEIGHT = 2.4 * 1.6
+# Lane tracks run past the top and bottom of the tallest view the fitting makes.
+TRACK_HEIGHT = 16
+
+
+def aspect_filters(ortho, min_width):
+    """AspectRaito's table: for each proportion the orthographic size that shows at least
+    `min_width` canvas units across every screen that picks it. A screen picks the nearest
+    entry, so an entry serves proportions down to half-way to the entry below it, and its size
+    is made for that narrowest one (rounded up to a hundredth)."""
+    filters = []
+    for i, (w, h) in enumerate(ASPECTS):
+        low = w / h if i == 0 else (w / h + ASPECTS[i - 1][0] / ASPECTS[i - 1][1]) / 2
+        size = max(ortho, ortho * min_width / (REFERENCE[1] * low))
+        filters.append({"width": w, "height": h, "orthoSize": math.ceil(size * 100 - 1e-9) / 100})
+    return filters
+
+
+def camera(ortho, min_width, background, components=()):
+    """The main camera, zoomed by AspectRaito so that `min_width` canvas units always fit across."""
+    return obj("Main Camera", [{"type": "Camera", "orthographicSize": ortho, "backgroundColor": background},
+                               {"type": "AspectRaito", "filters": aspect_filters(ortho, min_width)}]
+               + list(components), position=(0, 0, -10))
+
+
+def canvas(ortho):
+    """The interface in front of the main camera, matching the screen's height and zooming with the camera."""
+    return {"type": "Canvas", "renderMode": 1, "referenceResolution": list(REFERENCE), "matchWidthOrHeight": 1,
+            "referenceOrthographicSize": ortho}
 
 
 def obj(name, components=(), children=(), position=None, scale=None, active=True):
@@ -127,6 +166,38 @@ def looping(name, frames, rate):
                      state("Still", sprite_file=frames[0])])
 
 
+def flip_book(type_name, frames, rate, loop=True, **extra):
+    """A flip-book component: Tovi.SpriteAnimation, Tovi.ImageAnimation, Tovi.MeshAnimation or a subclass."""
+    f = {"type": type_name, "frameRate": rate, "Loop": loop, "Frames": ["sprites/" + frame for frame in frames]}
+    f.update(extra)
+    return f
+
+
+def singer(name, position, scale):
+    """A singer: the Animator dances while a week is played; between weeks the idle flip-book breathes and blinks."""
+    who = name.lower()
+    return sprite(name, f"{who}_0.png", position=position, order=-5, scale=scale,
+                  components=[looping(name, [f"{who}_{i}.png" for i in range(4)], 4),
+                              flip_book("CharacterIdle", [f"{who}_idle_{i}.png" for i in range(6)], 4)])
+
+
+def backdrop():
+    """The room and the stage, big enough to fill every screen the fitting knows."""
+    return [sprite("Window", "window_0.png", order=-10, scale=(2.25, 2.25),
+                   components=[looping("Window", [f"window_{i}.png" for i in range(4)], 2)]),
+            sprite("Stage", "stage.png", position=(0, STAGE_TOP - STAGE_HEIGHT / 2), order=-9, scale=(2.25, 1.6))]
+
+
+def field_edges():
+    """Where notes come onto the field and leave it: just beyond the camera's bottom and top edges."""
+    return [obj("NoteParent", [{"type": "FieldEdge", "side": 1, "margin": 1.5}], position=(0, -ORTHO_SIZE - 1.5)),
+            obj("BorderTop", [{"type": "FieldEdge", "side": 0, "margin": 1.5}], position=(0, ORTHO_SIZE + 1.5))]
+
+
+def pool_manager():
+    return obj("PoolManager", [{"type": "Tovi.PoolManager"}])
+
+
 def note_prefab(lane, name, component="NoteLumbra", collider=(1.2, 1.7), scale=None):
     """A rising arrow of one lane, with the collider the lane's rays meet."""
     return {"objects": [obj(name, [
@@ -136,10 +207,11 @@ def note_prefab(lane, name, component="NoteLumbra", collider=(1.2, 1.7), scale=N
 
 
 def week_effect_prefab():
-    """Sparks over the check point of the note that completed a week; gone after its duration."""
+    """Sparks over the check point of the note that completed a week; a pooled copy goes back to
+    sleep after the effect's duration."""
     return {"objects": [obj("WeekPassedEffect", [
         {"type": "ParticleSystem", "sprite": "sprites/particle.png", "sortingOrder": 9,
          "main": {"duration": 1.5, "loop": False, "startLifetime": 1.2, "startSpeed": 4.5, "startSize": 0.55,
                   "startColor": "#ffe27a", "playOnAwake": True},
          "emission": {"rateOverTime": 0, "burstCount": 48}},
-        {"type": "ClearObject"}])]}
+        {"type": "Tovi.Scheduler", "scheduler": {"time": 1.5, "Event": 0}}])]}

@@ -1,15 +1,22 @@
 """The single-player round: content/scenes/Round.json and the note and effect templates."""
 
-from layout import (LANES, ORTHO_SIZE, UNITS, button, fill, image, label, lane_arrow, looping, note_prefab,
-                    obj, on_click, rect, result_indicator, sprite, week_effect_prefab)
+import layout
+from layout import (LANES, ORTHO_SIZE, TRACK_HEIGHT, UNITS, backdrop, button, canvas, field_edges, fill, image,
+                    label, lane_arrow, note_prefab, obj, on_click, pool_manager, rect, result_indicator, singer,
+                    sprite, week_effect_prefab)
 
-# Lanes on the right of the screen, 3 world units apart: a judge's rays reach 2 units to
-# either side, so a lane never sees its neighbour's notes.
+# Lanes right of the screen's centre, 3 world units apart: a judge's rays reach 2 units to
+# either side, so a lane never sees its neighbour's notes. They stay where they are in the
+# world on every screen; the counter panel keeps to the top left corner.
 LANE_SPACING = 3
 CHECK_HEIGHT = 3.2
-LANE_PANEL = (780, 720)  # canvas units, anchored to the screen's right edge
-LANE_PANEL_MARGIN = 40
+LANE_PANEL = (780, 720)  # canvas units
+LANE_PANEL_X = 210  # its centre, right of the screen's centre
 BUTTON_SIZE = (170, 240)
+COUNT_PANEL = (400, 190)
+COUNT_MARGIN = 24
+# The narrowest canvas the camera's fitting allows: the counter panel, the lanes and margins.
+MIN_WIDTH = 1200
 
 WEEKS = [  # passes to complete, seconds between notes, seconds a note rises
     (8, 1.25, 4.2),
@@ -32,14 +39,12 @@ UI_CONTROLLER = "UIControllerLumbra"
 
 
 def lane_x(index):
-    """World x of a lane's check point on a 16:9 screen (the panel follows the right edge)."""
-    panel_centre = (640 - LANE_PANEL_MARGIN - LANE_PANEL[0] / 2) / UNITS
-    return panel_centre + (index - 1.5) * LANE_SPACING
+    """World x of a lane's check point."""
+    return LANE_PANEL_X / UNITS + (index - 1.5) * LANE_SPACING
 
 
 def camera():
-    return obj("Main Camera", [{"type": "Camera", "orthographicSize": ORTHO_SIZE, "backgroundColor": "#120c26"}],
-               position=(0, 0, -10))
+    return layout.camera(ORTHO_SIZE, MIN_WIDTH, "#120c26")
 
 
 def audio_sources():
@@ -65,15 +70,8 @@ def game():
 
 
 def background():
-    return obj("Background", children=[
-        sprite("Window", "window_0.png", order=-10, scale=(2.25, 2.25),
-               components=[looping("Window", [f"window_{i}.png" for i in range(4)], 2)]),
-        sprite("Stage", "stage.png", position=(0, -5.3), order=-9, scale=(2.25, 1.6)),
-        sprite("Boy", "boy_0.png", position=(-8.4, -5.6), order=-5, scale=(1.05, 1.05),
-               components=[looping("Boy", [f"boy_{i}.png" for i in range(4)], 4)]),
-        sprite("Girl", "girl_0.png", position=(-5.4, -5.6), order=-5, scale=(1.05, 1.05),
-               components=[looping("Girl", [f"girl_{i}.png" for i in range(4)], 4)]),
-    ])
+    return obj("Background", children=backdrop() + [singer("Boy", (-8.4, -5.6), (1.05, 1.05)),
+                                                    singer("Girl", (-5.4, -5.6), (1.05, 1.05))])
 
 
 def checks():
@@ -81,7 +79,7 @@ def checks():
     each carrying its lane's track, arrow and grade."""
     def check(index, lane):
         track = sprite("Track", "white.png", position=(0, -CHECK_HEIGHT), order=-4,
-                       scale=(2.4 * 100 / 8, 2 * ORTHO_SIZE * 100 / 8), color=[1, 1, 1, 0.07])
+                       scale=(2.4 * 100 / 8, TRACK_HEIGHT * 100 / 8), color=[1, 1, 1, 0.07])
         return obj(f"Check{lane}", children=[track, lane_arrow(f"Ani{lane}", lane),
                                              result_indicator(f"Result{lane}", (0, 1.45))],
                    position=(lane_x(index), CHECK_HEIGHT))
@@ -125,14 +123,13 @@ def lane_buttons():
         y = CHECK_HEIGHT * UNITS
         return obj(lane, [rect(pos=(x, y), size=BUTTON_SIZE), image(color="#ffffff00", raycast=True),
                           {"type": "Button", "onClick": [on_click(UI, UI_CONTROLLER, f"OnClick_{lane}")]}])
-    return obj("ButtonPanel", [rect(anchor=(1, 0.5), pos=(-LANE_PANEL_MARGIN, 0), size=LANE_PANEL,
-                                    pivot=(1, 0.5))],
+    return obj("ButtonPanel", [rect(pos=(LANE_PANEL_X, 0), size=LANE_PANEL)],
                [lane_button(i, lane) for i, lane in enumerate(LANES)], active=False)
 
 
 def bar(name, caption, y, tint):
     path = f"{UI}/InGameScreen/CountPanel/{name}"
-    return obj(name, [rect(anchor=(0, 1), pos=(290, y), size=(256, 40)),
+    return obj(name, [rect(anchor=(0, 1), pos=(266, y), size=(256, 40)),
                       {"type": "Slider", "fillRect": f"{path}/Fill", "maxValue": 1, "value": 0}], [
         obj("Back", [fill(), image("bar_bg.png")]),
         obj("Fill", [fill(), image("bar_fill.png", tint, fillMethod=1, fillOrigin=0, fillAmount=0)]),
@@ -142,9 +139,10 @@ def bar(name, caption, y, tint):
 
 
 def count_panel():
-    return obj("CountPanel", [rect(anchor=(0, 1), pos=(30, -30), size=(460, 190), pivot=(0, 1))], [
+    return obj("CountPanel", [rect(anchor=(0, 1), pos=(COUNT_MARGIN, -COUNT_MARGIN), size=COUNT_PANEL,
+                                   pivot=(0, 1))], [
         obj("Back", [fill(), image("panel.png")]),
-        label("WeekText", "Week 0", anchor=(0, 1), pos=(230, -45), box=(260, 56), size=38, color="#ffcf5a"),
+        label("WeekText", "Week 0", anchor=(0, 1), pos=(205, -45), box=(260, 56), size=38, color="#ffcf5a"),
         bar("NotePass", "Pass", -105, "#67e07a"),
         bar("NoteMiss", "Miss", -155, "#ff5d6c"),
     ], active=False)
@@ -222,8 +220,7 @@ def key_bindings(lane_keys, confirm, back):
 
 
 def ui():
-    return obj(UI, [{"type": "Canvas", "renderMode": 1, "referenceResolution": [1280, 720],
-                     "matchWidthOrHeight": 1},
+    return obj(UI, [canvas(ORTHO_SIZE),
                     {"type": UI_CONTROLLER, "homeScreen": f"{UI}/HomeScreen",
                      "inGameScreen": f"{UI}/InGameScreen", "endGameScreen": f"{UI}/EndGameScreen",
                      "left": f"{UI}/InGameScreen/ButtonPanel/Left", "up": f"{UI}/InGameScreen/ButtonPanel/Up",
@@ -252,9 +249,8 @@ def autoplay():
 
 
 def scene():
-    return {"objects": [camera(), obj("Audio", [{"type": "Tovi.AudioInitiator"}]), game(), background(),
-                        obj("NoteParent", position=(0, -ORTHO_SIZE - 1.5)),
-                        obj("BorderTop", position=(0, ORTHO_SIZE + 1.5)), checks(), ui(), autoplay()]}
+    return {"objects": [camera(), obj("Audio", [{"type": "Tovi.AudioInitiator"}]), pool_manager(), game(),
+                        background()] + field_edges() + [checks(), ui(), autoplay()]}
 
 
 def resources():

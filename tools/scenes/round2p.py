@@ -6,15 +6,15 @@ stay where they are authored) always sit under player two's buttons.
 """
 
 import round as single
-from layout import (LANES, ORTHO_SIZE, UNITS, fill, image, label, lane_arrow, note_prefab, obj, on_click, rect,
-                    result_indicator, sprite)
+from layout import (LANES, TRACK_HEIGHT, UNITS, backdrop, canvas, field_edges, fill, image, label, lane_arrow,
+                    note_prefab, obj, on_click, rect, result_indicator, singer, sprite, ORTHO_SIZE)
 
 # A judge's rays cover the unit left of its check point: 2.2 apart, a lane never sees its left
 # neighbour's notes (their right edge is 1.6 away).
 LANE_SPACING = 2.2
 CENTRE_GAP = 4.0  # between the two players' inner lanes
 CHECK_HEIGHT = 2.6
-BUTTON_SIZE = (128, 220)
+BUTTON_SIZE = (128, 180)  # short enough to stay below the counter panel
 BALANCE_MAX = 20
 ARROW_SCALE = 0.9
 
@@ -58,22 +58,14 @@ def game():
 
 
 def background():
-    looping = single.looping
-    return obj("Background", children=[
-        sprite("Window", "window_0.png", order=-10, scale=(2.25, 2.25),
-               components=[looping("Window", [f"window_{i}.png" for i in range(4)], 2)]),
-        sprite("Stage", "stage.png", position=(0, -5.3), order=-9, scale=(2.25, 1.6)),
-        sprite("Boy", "boy_0.png", position=(-1.0, -6.2), order=-5, scale=(0.8, 0.8),
-               components=[looping("Boy", [f"boy_{i}.png" for i in range(4)], 4)]),
-        sprite("Girl", "girl_0.png", position=(1.0, -6.2), order=-5, scale=(0.8, 0.8),
-               components=[looping("Girl", [f"girl_{i}.png" for i in range(4)], 4)]),
-    ])
+    return obj("Background", children=backdrop() + [singer("Boy", (-1.0, -6.2), (0.8, 0.8)),
+                                                    singer("Girl", (1.0, -6.2), (0.8, 0.8))])
 
 
 def checks():
     def check(suffix, index, lane):
         track = sprite("Track", "white.png", position=(0, -CHECK_HEIGHT), order=-4,
-                       scale=(1.9 * 100 / 8, 2 * ORTHO_SIZE * 100 / 8), color=[1, 1, 1, 0.07])
+                       scale=(1.9 * 100 / 8, TRACK_HEIGHT * 100 / 8), color=[1, 1, 1, 0.07])
         arrow = lane_arrow(f"Ani{lane}{suffix}", lane)
         arrow["scale"] = [ARROW_SCALE, ARROW_SCALE, 1]
         return obj(f"Check{lane}{suffix}", children=[track, arrow,
@@ -95,17 +87,17 @@ def lane_buttons():
 def count_panel():
     """The week and the balance: player one's colour grows from the left towards their win."""
     bar = f"{UI}/InGameScreen/CountPanel/NotePass"
-    return obj("CountPanel", [rect(anchor=(0.5, 1), pos=(0, -10), size=(600, 120), pivot=(0.5, 1))], [
-        label("WeekText", "Week 0", anchor=(0.5, 1), pos=(0, -24), box=(300, 44), size=32, color="#ffcf5a"),
-        obj("NotePass", [rect(anchor=(0.5, 1), pos=(0, -82), size=(420, 40)),
+    return obj("CountPanel", [rect(anchor=(0.5, 1), pos=(0, -8), size=(600, 100), pivot=(0.5, 1))], [
+        label("WeekText", "Week 0", anchor=(0.5, 1), pos=(0, -22), box=(300, 40), size=30, color="#ffcf5a"),
+        obj("NotePass", [rect(anchor=(0.5, 1), pos=(0, -70), size=(420, 36)),
                          {"type": "Slider", "fillRect": f"{bar}/Fill", "maxValue": BALANCE_MAX,
                           "value": BALANCE_MAX // 2}], [
             obj("Back", [fill(), image("bar_fill.png", COLOURS["2"])]),
             obj("Fill", [fill(), image("bar_fill.png", COLOURS[""], fillMethod=1, fillOrigin=0, fillAmount=0.5)]),
-            obj("Middle", [rect(size=(4, 44)), image("white.png", "#ffffffb0")]),
+            obj("Middle", [rect(size=(4, 40)), image("white.png", "#ffffffb0")]),
         ]),
-        label("P1", "P1", anchor=(0.5, 1), pos=(-250, -82), box=(70, 40), size=26, color=COLOURS[""]),
-        label("P2", "P2", anchor=(0.5, 1), pos=(250, -82), box=(70, 40), size=26, color=COLOURS["2"]),
+        label("P1", "P1", anchor=(0.5, 1), pos=(-250, -70), box=(70, 36), size=26, color=COLOURS[""]),
+        label("P2", "P2", anchor=(0.5, 1), pos=(250, -70), box=(70, 36), size=26, color=COLOURS["2"]),
     ], active=False)
 
 
@@ -142,8 +134,7 @@ def end_game_screen():
 
 def ui():
     screen = f"{UI}/InGameScreen"
-    return obj(UI, [{"type": "Canvas", "renderMode": 1, "referenceResolution": [1280, 720],
-                     "matchWidthOrHeight": 1},
+    return obj(UI, [canvas(ORTHO_SIZE),
                     {"type": UI_CONTROLLER, "homeScreen": f"{UI}/HomeScreen", "inGameScreen": screen,
                      "endGameScreen": f"{UI}/EndGameScreen",
                      "left": f"{screen}/ButtonPanel/Left", "up": f"{screen}/ButtonPanel/Up",
@@ -166,9 +157,8 @@ def autoplay():
 
 
 def scene():
-    return {"objects": [single.camera(), obj("Audio", [{"type": "Tovi.AudioInitiator"}]), game(), background(),
-                        obj("NoteParent", position=(0, -ORTHO_SIZE - 1.5)),
-                        obj("BorderTop", position=(0, ORTHO_SIZE + 1.5)), checks(), ui(), autoplay()]}
+    return {"objects": [single.camera(), obj("Audio", [{"type": "Tovi.AudioInitiator"}]), game(), background()]
+            + field_edges() + [checks(), ui(), autoplay()]}
 
 
 def resources():

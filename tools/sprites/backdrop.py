@@ -1,4 +1,9 @@
-"""The room behind the singers: a night-city window whose lights flicker over a few frames, and the stage floor."""
+"""The room behind the singers: a night-city window whose lights flicker over a few frames, and the stage floor.
+
+The room is drawn at 960 x 540 and set in the middle of a larger wall (1440 x 720), so that the
+backdrop still fills the screen when the camera shows more of the world: wider screens see more
+wall at the sides, taller ones more wall above and floor below.
+"""
 
 import math
 import random
@@ -9,6 +14,10 @@ from canvas import SS, glow, mix, paint, rgba, save, vertical_gradient
 
 W, H = 960, 540
 FRAMES = 4
+# The whole backdrop, and where the room sits in it.
+FULL_W, FULL_H = 1440, 720
+ROOM_X, ROOM_Y = (FULL_W - W) // 2, (FULL_H - H) // 2
+STAGE_W, STAGE_H = FULL_W, 240
 
 # The window's opening on the wall, in final pixels.
 WIN = (200, 46, 760, 410)
@@ -153,14 +162,29 @@ def view(frame):
     return img
 
 
-def wall(size):
-    img = vertical_gradient(size, rgba("#2B1A4D"), rgba("#140B27"), 0.0, 1.0)
+WALL_TOP, WALL_BOTTOM = rgba("#2B1A4D"), rgba("#140B27")
+
+
+def wall(size, start=0.0, end=1.0):
+    """Striped wallpaper darkening from WALL_TOP at `start` to WALL_BOTTOM at `end` of the height."""
+    img = vertical_gradient(size, WALL_TOP, WALL_BOTTOM, start, end)
     stripes = Image.new("L", size, 0)
     d = ImageDraw.Draw(stripes)
     for x in range(0, size[0], 48 * SS):
         d.rectangle([x, 0, x + 20 * SS, size[1]], fill=14)
     paint(img, (255, 255, 255, 255), stripes)
     return img
+
+
+def surround():
+    """The wall around the room, its baseboard carried on to both sides and a dark floor below;
+    the stripes keep the room's spacing (ROOM_X is a multiple of 48)."""
+    img = wall((FULL_W * SS, FULL_H * SS), ROOM_Y / FULL_H, (ROOM_Y + H) / FULL_H)
+    d = ImageDraw.Draw(img)
+    bottom = ROOM_Y + H
+    d.rectangle([0, (bottom - 26) * SS, FULL_W * SS, FULL_H * SS], fill=rgba("#0E0820"))
+    d.rectangle([0, (bottom - 26) * SS, FULL_W * SS, (bottom - 22) * SS], fill=rgba("#3A2762"))
+    return img.resize((FULL_W, FULL_H), Image.LANCZOS)
 
 
 def window_frame(img):
@@ -270,7 +294,7 @@ def rod(img):
         d.ellipse([x - 9 * SS, y - 5 * SS, x + 9 * SS, y + 13 * SS], fill=rgba("#E8C66A"))
 
 
-def window(frame):
+def room(frame):
     img = wall((W * SS, H * SS))
     lightspill = Image.new("L", img.size, 0)
     ImageDraw.Draw(lightspill).rectangle([v * SS for v in WIN], fill=255)
@@ -288,9 +312,16 @@ def window(frame):
     return img.resize((W, H), Image.LANCZOS)
 
 
+def window(frame, around):
+    img = around.copy()
+    img.paste(room(frame), (ROOM_X, ROOM_Y))
+    return img
+
+
 def stage():
-    """Planks running away from the viewer towards a vanishing point, a dark lip and a row of warm footlights."""
-    w, h = 960, 150
+    """Planks running away from the viewer towards a vanishing point, a dark lip, a row of warm footlights and
+    the dark pit below them."""
+    w, h = STAGE_W, STAGE_H
     img = Image.new("RGBA", (w * SS, h * SS), (0, 0, 0, 0))
     board_bottom = 112 * SS
     img.paste(vertical_gradient((w * SS, board_bottom), rgba("#4E2B22"), rgba("#A2673F")), (0, 0))
@@ -310,11 +341,13 @@ def stage():
             right = vx + (((k + 1) * 74) * SS) * (yy - vy) / (board_bottom - vy)
             d.line([left, yy, right, yy], fill=rgba("#3A1E16"), width=2 * SS)
     img.alpha_composite(vertical_gradient(img.size, (0, 0, 0, 140), (0, 0, 0, 0), 0.0, 0.3))
-    d.rectangle([0, board_bottom, w * SS, h * SS], fill=rgba("#1C0F26"))
+    lip_bottom = 150 * SS
+    d.rectangle([0, board_bottom, w * SS, lip_bottom], fill=rgba("#1C0F26"))
     d.rectangle([0, board_bottom, w * SS, board_bottom + 5 * SS], fill=rgba("#C98A58"))
+    img.paste(vertical_gradient((w * SS, h * SS - lip_bottom), rgba("#150A1E"), rgba("#07030C")), (0, lip_bottom))
     lights = Image.new("L", img.size, 0)
     ld = ImageDraw.Draw(lights)
-    for k in range(12):
+    for k in range(w // 80):
         cx = (40 + k * 80) * SS
         ld.pieslice([cx - 14 * SS, board_bottom + 8 * SS, cx + 14 * SS, board_bottom + 36 * SS], 180, 360, fill=255)
     img.alpha_composite(glow(lights, rgba("#FFC45E"), 10 * SS, 1.4))
@@ -323,6 +356,7 @@ def stage():
 
 
 def generate(out_dir):
+    around = surround()
     for frame in range(FRAMES):
-        save(window(frame), out_dir, f"window_{frame}")
+        save(window(frame, around), out_dir, f"window_{frame}")
     save(stage(), out_dir, "stage")

@@ -1,4 +1,5 @@
-"""The two singers behind the lanes: a boy with a microphone and a girl, each bobbing through a short dance loop."""
+"""The two singers behind the lanes: a boy with a microphone and a girl, each bobbing through a short dance loop,
+and an idle loop (breathing, one blink) for while no week is played."""
 
 from dataclasses import dataclass
 
@@ -18,6 +19,7 @@ class Pose:
     free_arm: tuple    # shoulder and elbow angles of the arm that dances
     mic_arm: tuple     # shoulder and elbow angles of the other arm
     mouth: str         # "smile" or "open"
+    eyes: str = "open"  # "open" or "shut"
 
 
 BOY_POSES = [
@@ -26,6 +28,13 @@ BOY_POSES = [
     Pose(0, 3, (-14, 4), (28, 150), "smile"),
     Pose(-5, -2, (-130, -172), (26, 148), "open"),
 ]
+
+def idle(rest):
+    """Breathing in and out around the dance's rest pose, with a blink at the end."""
+    def at(dy, eyes="open"):
+        return Pose(rest.dy + dy, rest.tilt, rest.free_arm, rest.mic_arm, "smile", eyes)
+    return [at(0), at(1), at(2), at(1), at(0), at(0, "shut")]
+
 
 GIRL_POSES = [
     Pose(0, 3, (-20, -6), (20, 6), "smile"),
@@ -78,9 +87,12 @@ def leg(fig, hip, foot, bend, width, colour, shade):
 def face(fig, cx, cy, pose, palette, lashes):
     for side in (-1, 1):
         ex = cx + side * 21
-        fig.detail(fig.ellipse(ex, cy + 6, 8, 12), EYE)
-        fig.detail(fig.ellipse(ex - 2.5, cy + 1, 3.4, 4.2), rgba("#FFFFFF"))
-        fig.detail(fig.ellipse(ex + 3, cy + 10, 1.8, 1.8), rgba("#FFFFFF"))
+        if pose.eyes == "shut":
+            fig.arc((ex - 8, cy + 2, ex + 8, cy + 12), 20, 160, 3.4, EYE)
+        else:
+            fig.detail(fig.ellipse(ex, cy + 6, 8, 12), EYE)
+            fig.detail(fig.ellipse(ex - 2.5, cy + 1, 3.4, 4.2), rgba("#FFFFFF"))
+            fig.detail(fig.ellipse(ex + 3, cy + 10, 1.8, 1.8), rgba("#FFFFFF"))
         fig.detail(fig.ellipse(cx + side * 36, cy + 22, 9, 5), BLUSH)
         brow_y = cy - 14 - (3 if pose.mouth == "open" else 0)
         fig.arc((ex - 9, brow_y - 3, ex + 9, brow_y + 7), 205, 335, 3.2, EYE)
@@ -199,3 +211,5 @@ def generate(out_dir):
     for who, draw, poses in (("boy", draw_boy, BOY_POSES), ("girl", draw_girl, GIRL_POSES)):
         for i, pose in enumerate(poses):
             save(draw(pose), out_dir, f"{who}_{i}", pivot=FEET_PIVOT)
+        for i, pose in enumerate(idle(poses[0])):
+            save(draw(pose), out_dir, f"{who}_idle_{i}", pivot=FEET_PIVOT)

@@ -11,10 +11,11 @@ import backdrop  # noqa: E402
 import characters  # noqa: E402
 import icons  # noqa: E402
 import labels  # noqa: E402
+import props  # noqa: E402
 import ui  # noqa: E402
 
 MODULES = {"arrows": arrows, "labels": labels, "ui": ui, "icons": icons, "backdrop": backdrop,
-           "characters": characters}
+           "characters": characters, "props": props}
 
 
 def main():

@@ -1,4 +1,4 @@
-"""Text drawn into sprites: the three tap results and the game's logo."""
+"""Text drawn into sprites: the three tap results, the engine demo's damage labels and the game's logo."""
 
 import math
 import random
@@ -12,6 +12,12 @@ RESULTS = {
     "perfect": ("PERFECT!", rgba("#FFF68A"), rgba("#FF9B1F"), rgba("#5A1E00")),
     "good": ("GOOD", rgba("#B6FFC6"), rgba("#12C7A2"), rgba("#043A30")),
     "miss": ("MISS", rgba("#FFB0B8"), rgba("#D1203F"), rgba("#3D0614")),
+}
+
+# What a hit in the engine demo shows over its target: the damage, and a knock-out at no health.
+DAMAGE = {
+    "dame_number": ("-25", rgba("#FFD0D0"), rgba("#FF3B4E"), rgba("#3D0614")),
+    "dame_ko": ("K.O.", rgba("#FFF0A0"), rgba("#FF7A1F"), rgba("#3D1400")),
 }
 
 
@@ -110,4 +116,6 @@ def sparkles(img, rng):
 def generate(out_dir):
     for name, (word, top, bottom, outline) in RESULTS.items():
         save(result(word, top, bottom, outline), out_dir, f"result_{name}")
+    for name, (word, top, bottom, outline) in DAMAGE.items():
+        save(result(word, top, bottom, outline), out_dir, name)
     save(logo(), out_dir, "logo")

@@ -258,6 +258,24 @@ TEST_F(ObjectPool, ASecondManagerRemovesItselfAndSetsNothingUpAgain) {
     EXPECT_EQ(eggs().size(), 3u);
 }
 
+// Templates are named in the asset; a broken name stops the load with the file and the reason.
+TEST_F(ObjectPool, TheAssetNamesItsTemplates) {
+    EXPECT_TRUE(Pool::instance()->initData.at(0).source->isTemplate());
+    const struct {
+        const char* asset;
+        const char* reason;
+    } cases[] = {{"PoolNamingASceneObject", "a reference to 'Egg' cannot be used here"},
+                 {"PoolNamingNoTemplate", "Nothing.prefab.json: no such template"}};
+    for (const auto& c : cases) {
+        try {
+            platform::Resources::Load<Pool>(c.asset);
+            ADD_FAILURE() << c.asset << " loaded";
+        } catch (const platform::LoadError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.reason), std::string::npos) << e.what();
+        }
+    }
+}
+
 TEST(PoolSetUp, ADuplicateKeyStopsAtItsSecondEntry) {
     tovitest::LogCapture log;
     platform::Engine engine;

@@ -44,3 +44,54 @@ TEST_F(RoundScene, KeysDriveTheScreens) {
 }
 
 }  // namespace
+
+namespace {
+
+using nlohmann::json;
+
+class RoundFitting : public GameRunTest {};
+
+// Scripts read the fitting from the trace: the zoom chosen for the screen the run starts on,
+// and the entry's text form in the log.
+TEST_F(RoundFitting, TheCameraZoomsForTheScreenItStartsOn) {
+    const struct {
+        const char* size;
+        float orthographicSize;
+        const char* entry;
+    } cases[] = {
+        {"1024x768", 7.5f, "Width: 4, Height: 3, Aspect: 1.333333"},
+        {"1440x960", 7.06f, "Width: 3, Height: 2, Aspect: 1.5"},
+        {"1280x800", 6.46f, "Width: 16, Height: 10, Aspect: 1.6"},
+        {"1280x720", 6, "Width: 16, Height: 9, Aspect: 1.777778"},
+        {"2400x1080", 6, "Width: 20, Height: 9, Aspect: 2.222222"},
+        {"2560x1080", 6, "Width: 64, Height: 27, Aspect: 2.37037"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.size);
+        const GameRun run = Play(std::string("--scene Round --seconds 0.1 --size ") + c.size);
+        const long row = run.Find({{"ev", "camera"}, {"path", "Main Camera"}});
+        ASSERT_GE(row, 0);
+        EXPECT_NEAR(run.trace[static_cast<size_t>(row)]["orthographicSize"].get<float>(), c.orthographicSize,
+                    1e-4);
+        EXPECT_EQ(run.trace[static_cast<size_t>(row)]["position"], json::parse("[0.0, 0.0, -10.0]"));
+        EXPECT_TRUE(run.Has({{"ev", "log"}, {"text", c.entry}}));
+    }
+}
+
+TEST_F(RoundFitting, TheWeekEffectWakesFromThePoolAndSleepsAgain) {
+    const GameRun run = Play("--scene Round --autoplay --seed 7 --seconds 18");
+    const long woke = run.Find({{"ev", "active"}, {"path", "PoolManager/WeekPassedEffect"}, {"value", true}});
+    ASSERT_GE(woke, 0);
+    const long slept =
+        run.Find({{"ev", "active"}, {"path", "PoolManager/WeekPassedEffect"}, {"value", false}}, woke);
+    ASSERT_GE(slept, 0);
+    EXPECT_NEAR(run.trace[static_cast<size_t>(slept)]["rt"].get<double>() -
+                    run.trace[static_cast<size_t>(woke)]["rt"].get<double>(),
+                1.5, 0.02);
+    for (const json& line : run.trace) {
+        if (line["ev"] != "create" || line["frame"] == 0) continue;
+        EXPECT_EQ(line["path"].get<std::string>().find("WeekPassedEffect"), std::string::npos) << line.dump();
+    }
+}
+
+}  // namespace

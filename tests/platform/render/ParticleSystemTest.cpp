@@ -123,5 +123,31 @@ TEST(ParticleSystemScene, PlaysOnAwakeAndDrawsItsParticlesWithTheFrame) {
     EXPECT_EQ(frame.at(668, 360), black);
 }
 
+// A pooled effect is put to sleep and woken again: each wake is a fresh start from where it
+// stands, without the particles it had left.
+TEST(ParticleSystemScene, PlaysAfreshEachTimeItIsEnabled) {
+    Engine engine;
+    ParticleSystem* effect = makeEffect();
+    effect->main() = {.duration = 1, .loop = false, .startLifetime = 5, .startSpeed = 1};
+    effect->emission() = {.rateOverTime = 0, .burstCount = 4};
+    for (int i = 0; i < 5; ++i) engine.Step(0.25);
+    ASSERT_EQ(effect->particles().size(), 4u);
+    EXPECT_FALSE(effect->time() < 1) << "the cycle is over, its particles still alive";
+
+    effect->gameObject().SetActive(false);
+    effect->transform().position({3, 0, 0});
+    effect->gameObject().SetActive(true);
+    EXPECT_TRUE(effect->particles().empty());
+    EXPECT_EQ(effect->time(), 0);
+    engine.Step(0.1);
+    ASSERT_EQ(effect->particles().size(), 4u);
+    for (const auto& p : effect->particles()) EXPECT_NEAR(p.position.x, 3, 0.11f);
+
+    effect->main().playOnAwake = false;
+    effect->gameObject().SetActive(false);
+    effect->gameObject().SetActive(true);
+    EXPECT_EQ(effect->particles().size(), 4u) << "without playOnAwake a wake changes nothing";
+}
+
 }  // namespace
 }  // namespace platform

@@ -190,5 +190,44 @@ TEST_F(UiFixture, CameraCanvasGivesWidgetsWorldPositionsUnderThatCamera) {
     ExpectRect(lane->screenRect(), {1040, 60, 100, 100});
 }
 
+struct ZoomCase {
+    const char* name;
+    float referenceSize;  // 0: the canvas keeps its scale
+    float cameraSize;
+    Vec2 world;       // of a widget 120 right and 60 up of the centre, in canvas units
+    Rect canvasRect;  // the screen in canvas units
+};
+
+class CanvasZoom : public UiFixture, public ::testing::WithParamInterface<ZoomCase> {};
+
+// A 4:3 screen that the camera zooms out for: a canvas that zooms with it keeps 60 canvas units
+// a world unit, so a widget stays over the world point it was placed for.
+TEST_P(CanvasZoom, FollowsTheCameraSizeWhenAsked) {
+    const ZoomCase& c = GetParam();
+    Screen::size(1024, 768);
+    auto* camera = GameObject::Create("Camera").AddComponent<Camera>();
+    camera->transform().position({0, 0, -10});
+    camera->orthographicSize(6);
+    canvas->renderMode(Canvas::RenderMode::ScreenSpaceCamera);
+    canvas->matchWidthOrHeight(1);
+    canvas->referenceOrthographicSize(c.referenceSize);
+    GameObject& lane = GameObject::Create("Lane", &canvas->transform());
+    auto* layout = lane.AddComponent<RectTransform>();
+    layout->anchoredPosition({120, 60});
+    camera->orthographicSize(c.cameraSize);
+    engine.Step(1.0 / 60);
+    EXPECT_NEAR(lane.transform().position().x, c.world.x, 1e-4f);
+    EXPECT_NEAR(lane.transform().position().y, c.world.y, 1e-4f);
+    ExpectRect(canvas->rect(), c.canvasRect);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CanvasZoom,
+    ::testing::Values(ZoomCase{"AtTheReferenceSize", 6, 6, {2, 1}, {-480, -360, 960, 720}},
+                      ZoomCase{"ZoomedOut", 6, 7.5f, {2, 1}, {-600, -450, 1200, 900}},
+                      ZoomCase{"ZoomedIn", 6, 4, {2, 1}, {-320, -240, 640, 480}},
+                      ZoomCase{"KeepsItsScale", 0, 7.5f, {2.5f, 1.25f}, {-480, -360, 960, 720}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace uitest
