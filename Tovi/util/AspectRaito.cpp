@@ -20,11 +20,26 @@ AspectFilter AspectRaito::Nearest(const std::vector<AspectFilter>& filters, floa
     return chosen;
 }
 
-void AspectRaito::Start() {
-    const float aspect =
-        static_cast<float>(platform::Screen::width()) / static_cast<float>(platform::Screen::height());
-    platform::Camera& camera = Camera();
-    const AspectFilter chosen = Nearest(filters, aspect);
-    camera.orthographicSize(chosen.orthoSize);
+float AspectRaito::screenAspect() {
+    return static_cast<float>(platform::Screen::width()) / static_cast<float>(platform::Screen::height());
+}
+
+void AspectRaito::fit(const AspectFilter& chosen) {
+    Camera().orthographicSize(chosen.orthoSize);
     platform::Log::Info(chosen.ToString());
+}
+
+void AspectRaito::Start() {
+    fittedAspect_ = screenAspect();
+    fit(Nearest(filters, fittedAspect_));
+}
+
+void AspectRaito::Update() {
+    const float aspect = screenAspect();
+    if (!followScreen || aspect == fittedAspect_) return;
+    const AspectFilter before = Nearest(filters, fittedAspect_);
+    const AspectFilter now = Nearest(filters, aspect);
+    fittedAspect_ = aspect;
+    if (now.width != before.width || now.height != before.height || now.orthoSize != before.orthoSize)
+        fit(now);
 }

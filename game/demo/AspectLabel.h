@@ -1,7 +1,7 @@
 #pragma once
-// The demo's screen panel: the entry of the camera's AspectRaito table chosen for the screen the
-// scene started on, in its text form, and what follows the window live: its size in pixels,
-// the camera's orthographic size and its depth.
+// The demo's screen panel: the entry of the camera's AspectRaito table nearest to the screen's
+// proportions, in its text form, the screen's size in pixels, the camera's orthographic size
+// and its depth, all following a resized window.
 #include "platform/core/Component.h"
 #include "platform/reflect/Fields.h"
 #include "platform/render/Camera.h"
@@ -19,6 +19,5 @@ public:
                       field("screenText", &AspectLabel::screenText));
     }
 
-    void Start() override;
     void Update() override;
 };

@@ -269,7 +269,7 @@ def screen_panel():
         label("Chosen", "AspectRaito chose", (0, 92), (255, 20), size=13, align=3),
         label("FilterText", "", (0, 68), (255, 24), size=12, color=WHITE, align=3),
         label("ScreenText", "", (0, 0), (255, 70), size=14, color=WHITE, align=3),
-        label("Caption", "resize the window: the screen follows live,\nthe zoom at the next scene start",
+        label("Caption", "resize the window: the zoom follows\nwhen another entry is nearest",
               (0, -100), (270, 40), size=12)])
 
 

@@ -39,9 +39,11 @@ def aspect_filters(ortho, min_width):
 
 
 def camera(ortho, min_width, background, components=()):
-    """The main camera, zoomed by AspectRaito so that `min_width` canvas units always fit across."""
+    """The main camera, zoomed by AspectRaito so that `min_width` canvas units always fit across,
+    also after the window is resized."""
     return obj("Main Camera", [{"type": "Camera", "orthographicSize": ortho, "backgroundColor": background},
-                               {"type": "AspectRaito", "filters": aspect_filters(ortho, min_width)}]
+                               {"type": "AspectRaito", "filters": aspect_filters(ortho, min_width),
+                                "followScreen": True}]
                + list(components), position=(0, 0, -10))
 
 

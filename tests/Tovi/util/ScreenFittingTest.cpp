@@ -93,6 +93,35 @@ const NearestCase nearestCases[] = {
 INSTANTIATE_TEST_SUITE_P(Table, NearestFilter, ::testing::ValuesIn(nearestCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A window dragged to other proportions: the camera zooms again once another entry is nearest.
+TEST(AspectRaitoFollowing, ZoomsAgainWhenTheNearestEntryChanges) {
+    tovitest::LogCapture log;
+    Engine engine;
+    platform::Screen::size(1280, 720);
+    GameObject& object = GameObject::Create("Main Camera");
+    auto* camera = object.AddComponent<Camera>();
+    auto* fitting = object.AddComponent<AspectRaito>();
+    fitting->filters = {{4, 3, 7.5f}, {16, 9, 6}, {21, 9, 6}};
+    fitting->followScreen = true;
+    const struct {
+        int width, height;
+        float size;
+        size_t lines;
+    } steps[] = {{1280, 720, 6, 1},
+                 {1024, 768, 7.5f, 2},
+                 {1000, 760, 7.5f, 2},
+                 {2560, 1080, 6, 3},
+                 {1920, 1080, 6, 4}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(std::to_string(step.width) + "x" + std::to_string(step.height));
+        platform::Screen::size(step.width, step.height);
+        engine.Step(0.1);
+        EXPECT_FLOAT_EQ(camera->orthographicSize(), step.size);
+        EXPECT_EQ(log.texts().size(), step.lines);
+    }
+    EXPECT_EQ(log.texts().back(), "Width: 16, Height: 9, Aspect: 1.777778");
+}
+
 TEST(AspectRaitoAlone, WithoutACameraFailsAndChangesNothing) {
     tovitest::LogCapture log;
     Engine engine;

@@ -33,10 +33,15 @@ struct Size {
 struct FitCase {
     const char* scene;
     Size size;
+    Size startedAt{};  // a window resized to `size` after the scene started at this size
 };
 
 std::string caseName(const FitCase& c) {
-    return std::string(c.scene) + "_" + std::to_string(c.size.width) + "x" + std::to_string(c.size.height);
+    std::string name =
+        std::string(c.scene) + "_" + std::to_string(c.size.width) + "x" + std::to_string(c.size.height);
+    if (c.startedAt.width)
+        name += "_from_" + std::to_string(c.startedAt.width) + "x" + std::to_string(c.startedAt.height);
+    return name;
 }
 
 constexpr float slack = 0.5f;  // pixels of rounding
@@ -62,11 +67,14 @@ protected:
     ScreenFit() : SceneFixture("fitting") {}
 
     void SetUp() override {
-        platform::Screen::size(GetParam().size.width, GetParam().size.height);
+        const Size start = GetParam().startedAt.width ? GetParam().startedAt : GetParam().size;
+        platform::Screen::size(start.width, start.height);
         engine.AddModule(std::make_shared<platform::UiModule>(engine));
         Load(LUMBRA_CONTENT_DIR, GetParam().scene, true);
         // The controller places its check points after waiting a second for its screens.
         for (int i = 0; i < 14; ++i) engine.Step(0.1);
+        platform::Screen::size(GetParam().size.width, GetParam().size.height);
+        for (int i = 0; i < 2; ++i) engine.Step(0.1);
         camera = platform::Camera::main();
         ASSERT_NE(camera, nullptr);
     }
@@ -193,10 +201,18 @@ const Size sizes[] = {
     {2160, 1080}, {2520, 1080}, {3440, 1440},                // 2:1 and 21:9
 };
 
+// Windows dragged to the four sizes from another shape while a round runs.
+const FitCase resized[] = {{"", {1024, 768}, {2560, 1080}},
+                           {"", {1280, 720}, {1024, 768}},
+                           {"", {2400, 1080}, {1024, 768}},
+                           {"", {2560, 1080}, {1280, 800}}};
+
 std::vector<FitCase> cases(std::vector<const char*> scenes) {
     std::vector<FitCase> out;
-    for (const char* scene : scenes)
+    for (const char* scene : scenes) {
         for (const Size& size : sizes) out.push_back({scene, size});
+        for (FitCase c : resized) out.push_back({scene, c.size, c.startedAt});
+    }
     return out;
 }
 
