@@ -15,10 +15,11 @@ void PoolEvent::OnEnable() {
 }
 
 // The copy moves under the manager a frame later, out of the deactivation in progress, keeping
-// its local placement values.
+// its local placement values. A manager asleep or going (the game ending) cannot run that step,
+// and the copy stays where it is.
 void PoolEvent::OnDisable() {
     platform::Ref<PoolManager> manager = PoolManager::instance();
-    if (!manager || !manager->gameObject().activeInHierarchy()) return;
+    if (!manager || !manager->gameObject().activeInHierarchy() || manager->destroying()) return;
     std::vector<platform::Ref<PoolEvent>>& running = manager->runningPools();
     const auto found =
         std::ranges::find_if(running, [this](const platform::Ref<PoolEvent>& e) { return e == this; });

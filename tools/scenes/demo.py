@@ -234,13 +234,13 @@ def health_world():
     cx, cy = centre(3, 0)
 
     def target(name, dx, scale, spin, colour):
-        return obj(name, [{"type": "SpriteRenderer", "sprite": "sprites/arrow_up.png", "color": colour},
+        return obj(name, [{"type": "SpriteRenderer", "sprite": "sprites/button.png", "color": colour},
                           {"type": "Oscillator", "offset": [0, 0.25], "period": 2 + dx / 200},
                           {"type": "Spinner", "degreesPerSecond": spin}],
                    position=world(cx + dx, cy - 10), scale=(scale, scale))
-    return obj("HealthTargets", children=[target("Small", -85, 0.4, 120, "#ffffff"),
-                                          target("Middle", 0, 0.55, -70, "#ffd0f0"),
-                                          target("Large", 85, 0.7, 45, "#d0f0ff")])
+    return obj("HealthTargets", children=[target("Small", -85, 0.45, 120, "#ff6b9a"),
+                                          target("Middle", 0, 0.6, -70, "#6bd3ff"),
+                                          target("Large", 85, 0.75, 45, "#ffb35c")])
 
 
 def health_panel():

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "../GameRun.h"
 #include "DemoFixture.h"
 #include "Tovi/util/Health.h"
 #include "Tovi/util/HealthManager.h"
@@ -97,6 +98,15 @@ TEST_F(DemoUtilities, HitsShowTheBarsUntilNoHealthIsLeft) {
 TEST_F(DemoUtilities, TheScreenPanelShowsTheChosenEntry) {
     EXPECT_EQ(text("Canvas/ScreenPanel/FilterText"), "Width: 16, Height: 9, Aspect: 1.777778");
     EXPECT_EQ(text("Canvas/ScreenPanel/ScreenText"), "screen 1280 x 720\northographic size 5\ncamera z -10");
+}
+
+class DemoQuit : public GameRunTest {};
+
+// Eggs, impacts and damage numbers still in use when the game ends go with it quietly.
+TEST_F(DemoQuit, CopiesInUseEndWithTheGameWithoutComplaint) {
+    const GameRun run = Play("--scene Demo", "0.2 click Burst\n0.3 click Hit\n0.4 quit\n");
+    EXPECT_TRUE(run.Has({{"ev", "active"}, {"path", "PoolManager/FloatingEgg"}, {"value", true}}));
+    EXPECT_FALSE(run.Has({{"ev", "log"}, {"level", "error"}})) << run.output;
 }
 
 }  // namespace
