@@ -31,8 +31,8 @@ Health& HealthManager::CreateHealth(int Health, platform::Vec3 offset, float rot
 }
 
 void HealthManager::Remove(const Health& health) {
-    const auto found =
-        std::ranges::find_if(Healths, [&](const platform::Ref<Health>& bar) { return bar == &health; });
+    const auto found = std::find_if(Healths.begin(), Healths.end(),
+                                    [&](const platform::Ref<Health>& bar) { return bar == &health; });
     if (found != Healths.end()) Healths.erase(found);
 }
 

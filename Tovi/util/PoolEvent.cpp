@@ -21,8 +21,8 @@ void PoolEvent::OnDisable() {
     platform::Ref<PoolManager> manager = PoolManager::instance();
     if (!manager || !manager->gameObject().activeInHierarchy() || manager->destroying()) return;
     std::vector<platform::Ref<PoolEvent>>& running = manager->runningPools();
-    const auto found =
-        std::ranges::find_if(running, [this](const platform::Ref<PoolEvent>& e) { return e == this; });
+    const auto found = std::find_if(running.begin(), running.end(),
+                                    [this](const platform::Ref<PoolEvent>& e) { return e == this; });
     if (found == running.end()) return;
     running.erase(found);
     platform::Ref<platform::GameObject> copy = &gameObject();
