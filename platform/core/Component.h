@@ -27,6 +27,8 @@ public:
 
     // Enabled and on an active object, and not destroyed.
     bool isActiveAndEnabled() const { return live_ && !destroying_; }
+    // Destroyed, alone or with its object: from that call on it gets no more calls but
+    // OnDestroy, which comes when its memory is released at the end of the frame.
     bool destroying() const { return destroying_; }
 
     virtual void Awake() {}
@@ -54,7 +56,8 @@ private:
     bool awoken_ = false;
     bool live_ = false;     // OnEnable has run and OnDisable has not
     bool started_ = false;  // Start has run
-    bool destroying_ = false;
+    bool destroying_ = false;  // Destroy has been called; nothing runs it any more
+    bool removed_ = false;     // OnDestroy has run; the memory goes with its object's list
     int updateIndex_ = -1;  // place in the engine's update list while live
 };
 

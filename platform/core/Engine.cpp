@@ -31,8 +31,12 @@ Engine::Engine() : previous_(currentEngine) {
 }
 
 Engine::~Engine() {
-    for (GameObject* object : AllObjects(true))
-        for (const auto& c : std::vector(object->components_)) teardown(*c);
+    // Destroyed objects still waiting for the frame's end get their OnDestroy too.
+    for (Scene* scene : {scenes_.activeScene(), &scenes_.persistentScene()})
+        for (GameObject* root : std::vector(scene->roots_))
+            forEachInTree(*root, [this](GameObject& object) {
+                for (const auto& c : std::vector(object.components_)) teardown(*c);
+            });
     modules_.clear();
     objects_.clear();
     currentEngine = previous_;
@@ -82,7 +86,7 @@ GameObject& Engine::CreateObject(std::string name, Transform* parent, Scene* sce
 void Engine::Refresh(Component& c) {
     if (suspended_ > 0 || c.destroying_) return;
     GameObject& object = *c.gameObject_;
-    auto alive = [&] { return !object.isTemplate() && !object.destroying_ && object.activeInHierarchy(); };
+    auto alive = [&] { return !object.isTemplate() && !object.destroying() && object.activeInHierarchy(); };
     if (alive() && !c.awoken_) {
         c.awoken_ = true;
         Guard(c, "Awake", [&] { c.Awake(); });
@@ -191,17 +195,20 @@ void Engine::SendApplicationQuit() {
 
 void Engine::Destroy(GameObject& object) {
     if (object.destroying_) return;
-    pending_.push_back({&object, nullptr, clock_.time});
+    retireTree(object);
+    pending_.push_back({object.weak_from_this(), true, clock_.time});
 }
 
 void Engine::Destroy(GameObject& object, float delay) {
+    if (delay <= 0) return Destroy(object);
     if (object.destroying_) return;
-    pending_.push_back({&object, nullptr, clock_.time + std::max(0.0f, delay)});
+    pending_.push_back({object.weak_from_this(), true, clock_.time + delay});
 }
 
 void Engine::Destroy(Component& component) {
     if (component.destroying_) return;
-    pending_.push_back({nullptr, &component, clock_.time});
+    retire(component);
+    pending_.push_back({component.weak_from_this(), false, clock_.time});
 }
 
 void Engine::processDestroys(bool all) {
@@ -211,23 +218,38 @@ void Engine::processDestroys(bool all) {
         progress = false;
         std::vector<PendingDestroy> due;
         std::vector<PendingDestroy> later;
-        for (const PendingDestroy& p : pending_) (all || p.at <= clock_.time ? due : later).push_back(p);
+        for (PendingDestroy& p : pending_) (all || p.at <= clock_.time ? due : later).push_back(std::move(p));
         pending_ = std::move(later);
         for (const PendingDestroy& p : due) {
-            if (p.object && !p.object->destroying_) {
-                removeObject(*p.object);
+            const std::shared_ptr<Object> target = p.target.lock();
+            if (!target) continue;
+            if (p.isObject) {
+                auto& object = static_cast<GameObject&>(*target);
+                if (object.removed_) continue;
+                removeObject(object);
                 removedAny = progress = true;
-            } else if (p.component && !p.component->destroying_) {
-                removeComponent(*p.component);
+            } else if (auto& component = static_cast<Component&>(*target); !component.removed_) {
+                removeComponent(component);
                 progress = true;
             }
         }
     }
-    if (removedAny) std::erase_if(objects_, [](const auto& o) { return o->destroying_; });
+    if (removedAny) std::erase_if(objects_, [](const auto& o) { return o->removed_; });
 }
 
-void Engine::teardown(Component& c) {
+void Engine::retireTree(GameObject& object) {
+    if (object.destroying_) return;
+    if (!object.isTemplate() && suspended_ == 0) Trace::Emit("destroy", {{"path", object.path()}});
+    // The whole tree is marked before any OnDisable runs, so that none of them sees a live part.
+    forEachInTree(object, [](GameObject& o) { o.destroying_ = true; });
+    forEachInTree(object, [this](GameObject& o) {
+        for (const auto& c : std::vector(o.components_)) retire(*c);
+    });
+}
+
+void Engine::retire(Component& c) {
     if (c.destroying_) return;
+    c.destroying_ = true;
     if (c.live_) {
         c.live_ = false;
         removeFromUpdates(c);
@@ -237,18 +259,21 @@ void Engine::teardown(Component& c) {
         routines_.StopAll(*behaviour);
         CancelInvokes(*behaviour, {});
     }
-    c.destroying_ = true;
+}
+
+void Engine::teardown(Component& c) {
+    retire(c);
+    if (c.removed_) return;
+    c.removed_ = true;
     if (c.awoken_) Guard(c, "OnDestroy", [&] { c.OnDestroy(); });
 }
 
 void Engine::removeObject(GameObject& object) {
-    if (!object.isTemplate() && suspended_ == 0) Trace::Emit("destroy", {{"path", object.path()}});
+    retireTree(object);
     forEachInTree(object, [this](GameObject& o) {
-        std::vector<Component*> components;
-        for (const auto& c : o.components_) components.push_back(c.get());
-        for (Component* c : components) teardown(*c);
+        for (const auto& c : std::vector(o.components_)) teardown(*c);
     });
-    forEachInTree(object, [](GameObject& o) { o.destroying_ = true; });
+    forEachInTree(object, [](GameObject& o) { o.removed_ = true; });
     if (object.transform_.parent_)
         object.transform_.detach();
     else if (object.scene_)
@@ -273,10 +298,8 @@ void Engine::DontDestroyOnLoad(GameObject& object) {
 void Engine::UnloadScene(Scene& scene) {
     const std::vector<GameObject*> roots = scene.roots_;
     for (GameObject* root : roots) removeObject(*root);
-    std::erase_if(pending_, [](const PendingDestroy& p) {
-        return (p.object && p.object->destroying_) || (p.component && p.component->destroying_);
-    });
-    std::erase_if(objects_, [](const auto& o) { return o->destroying_; });
+    std::erase_if(objects_, [](const auto& o) { return o->removed_; });
+    std::erase_if(pending_, [](const PendingDestroy& p) { return p.target.expired(); });
 }
 
 void Engine::DiscardScene(Scene& scene) {
@@ -284,12 +307,12 @@ void Engine::DiscardScene(Scene& scene) {
     const std::vector<GameObject*> roots = scene.roots_;
     for (GameObject* root : roots) {
         forEachInTree(*root, [](GameObject& o) {
-            o.destroying_ = true;
-            for (const auto& c : o.components_) c->destroying_ = true;
+            o.destroying_ = o.removed_ = true;
+            for (const auto& c : o.components_) c->destroying_ = c->removed_ = true;
         });
     }
     scene.roots_.clear();
-    std::erase_if(objects_, [](const auto& o) { return o->destroying_; });
+    std::erase_if(objects_, [](const auto& o) { return o->removed_; });
 }
 
 void Engine::ActivateScene(Scene& scene) {
@@ -303,11 +326,14 @@ void Engine::ActivateScene(Scene& scene) {
 
 std::vector<GameObject*> Engine::AllObjects(bool includeInactive) const {
     std::vector<GameObject*> out;
+    // A destroyed object's subtree is skipped whole, whatever was moved under it since.
+    std::function<void(GameObject&)> visit = [&](GameObject& o) {
+        if (o.destroying_ || (!includeInactive && !o.activeSelf_)) return;
+        out.push_back(&o);
+        for (Transform* child : o.transform_.children()) visit(child->gameObject());
+    };
     auto collect = [&](const Scene& scene) {
-        for (GameObject* root : scene.roots_)
-            forEachInTree(*root, [&](GameObject& o) {
-                if (!o.destroying_ && (includeInactive || o.activeInHierarchy())) out.push_back(&o);
-            });
+        for (GameObject* root : scene.roots_) visit(*root);
     };
     collect(*scenes_.activeScene());
     collect(const_cast<SceneManager&>(scenes_).persistentScene());
@@ -339,6 +365,7 @@ GameObject* Engine::Find(std::string_view path) const {
 }
 
 void Engine::AddInvoke(Behaviour& owner, std::string_view method, double delay, double rate) {
+    if (owner.destroying()) return;
     const TypeInfo* type = TypeRegistry::instance().Find(typeid(owner));
     if (!type || !type->method(method)) {
         Log::Error("cannot invoke '" + std::string(method) + "' on " + owner.gameObject().path() +

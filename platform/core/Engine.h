@@ -70,6 +70,11 @@ public:
     // Objects.
     // `scene` nullptr means the active scene; templates belong to no scene and never come alive.
     GameObject& CreateObject(std::string name, Transform* parent, Scene* scene, bool isTemplate = false);
+    // A destroyed object or component is gone for the game at once: disabled (OnDisable), its
+    // routines and delayed calls stopped, never updated, drawn, met by ray casts or found again.
+    // OnDestroy runs and the memory is released at the end of the frame (frame step 8), or when
+    // the delay is over. Destroying anything again, or a child before or after its parent, with
+    // any delays, is safe: what is already gone is skipped.
     void Destroy(GameObject& object);
     void Destroy(Component& component);
     void Destroy(GameObject& object, float delay);
@@ -115,9 +120,11 @@ public:
     }
 
 private:
+    // Held weakly: an entry whose object went with an ancestor, or was destroyed again, is
+    // skipped rather than read after it was released.
     struct PendingDestroy {
-        GameObject* object = nullptr;
-        Component* component = nullptr;
+        std::weak_ptr<Object> target;
+        bool isObject = false;
         double at = 0;
     };
     struct InvokeEntry {
@@ -136,6 +143,10 @@ private:
     void runUpdates(void (Component::*hook)());
     void fireInvokes();
     void processDestroys(bool all);
+    // Destroy's immediate part: the tree (or the component) marked and disabled.
+    void retireTree(GameObject& object);
+    void retire(Component& component);
+    // The end-of-frame part: OnDestroy, detached, released with the objects list.
     void removeObject(GameObject& object);
     void removeComponent(Component& component);
     void teardown(Component& component);

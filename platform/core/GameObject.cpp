@@ -32,6 +32,12 @@ void GameObject::SetActive(bool value) {
     if (was != activeInHierarchy()) engine_.RefreshTree(*this);
 }
 
+bool GameObject::destroying() const {
+    for (const Transform* t = &transform_; t; t = t->parent())
+        if (t->gameObject().destroying_) return true;
+    return false;
+}
+
 Scene* GameObject::scene() const {
     const Transform* t = &transform_;
     while (t->parent()) t = t->parent();

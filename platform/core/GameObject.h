@@ -32,8 +32,11 @@ public:
     // The scene the object belongs to; nullptr for templates loaded from resources.
     Scene* scene() const;
     bool isTemplate() const { return scene() == nullptr; }
-    // Marked for removal at the end of the frame, or already removed.
-    bool destroying() const { return destroying_; }
+    // Destroyed, itself or with an ancestor: from the Destroy call on it is no longer updated,
+    // drawn, met by ray casts or found by the engine's queries and GetComponent(s)InChildren.
+    // Its parent lists it among its children until its memory is released at the end of the
+    // frame.
+    bool destroying() const;
     // Path of names from the root, separated by '/'.
     std::string path() const;
 
@@ -62,7 +65,7 @@ public:
     // Depth first, this object first; inactive objects only when asked.
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const {
-        if (!includeInactive && !activeInHierarchy()) return nullptr;
+        if (destroying_ || (!includeInactive && !activeInHierarchy())) return nullptr;
         if (T* found = GetComponent<T>()) return found;
         for (const Transform* child : transform_.children())
             if (T* found = child->gameObject().GetComponentInChildren<T>(includeInactive)) return found;
@@ -99,7 +102,7 @@ private:
 
     template <class T>
     void collectInChildren(std::vector<T*>& out, bool includeInactive) const {
-        if (!includeInactive && !activeInHierarchy()) return;
+        if (destroying_ || (!includeInactive && !activeInHierarchy())) return;
         for (T* found : GetComponents<T>()) out.push_back(found);
         for (const Transform* child : transform_.children())
             child->gameObject().collectInChildren(out, includeInactive);
@@ -114,7 +117,8 @@ private:
     std::vector<std::shared_ptr<Component>> components_;
     Scene* scene_ = nullptr;
     bool activeSelf_ = true;
-    bool destroying_ = false;
+    bool destroying_ = false;  // set on the whole tree by Destroy
+    bool removed_ = false;     // detached and about to be released
 };
 
 }  // namespace platform

@@ -97,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
                      e.Step(0.1);
                  },
                  {"a.Awake", "a.OnEnable", "a.Start", "a.Update"}},
-        Scenario{"DestroyDuringUpdateTakesEffectAtEndOfFrame",
+        Scenario{"DestroyDuringUpdateIsGoneAtOnceAndReleasedAtEndOfFrame",
                  [](Engine& e) {
                      GameObject& a = GameObject::Create("A");
                      auto* r = a.AddComponent<Recorder>();
@@ -115,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
                      e.Step(0.1);
                  },
                  {"r.Awake", "r.OnEnable", "r.Awake", "r.OnEnable", "a.Start", "b.Start", "a.Update",
-                  "b still there", "b.Update", "b.OnDisable", "b.OnDestroy", "b gone", "a.Update", "b gone"}},
+                  "b.OnDisable", "b still there", "b.OnDestroy", "b gone", "a.Update", "b gone"}},
         Scenario{"QuitReachesEveryLiveComponent",
                  [](Engine& e) {
                      GameObject& a = GameObject::Create("A");

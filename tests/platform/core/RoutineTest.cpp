@@ -115,7 +115,6 @@ Routine forever(int& steps) {
 struct OwnerCase {
     const char* name;
     std::function<void(GameObject&, Recorder&)> end;
-    int stepsUntilEffect = 0;  // a destroy takes effect at the end of the frame
 };
 
 class RoutineOwner : public ::testing::TestWithParam<OwnerCase> {};
@@ -129,7 +128,7 @@ TEST_P(RoutineOwner, RoutineEndsWithoutRunningFurther) {
     engine.Step(0.1);
     ASSERT_EQ(steps, 2);
     GetParam().end(object, *owner);
-    const int expected = steps + GetParam().stepsUntilEffect;
+    const int expected = steps;
     engine.Step(0.1);
     engine.Step(0.1);
     EXPECT_EQ(steps, expected);
@@ -148,8 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     o.transform().SetParent(&parent.transform());
                                     parent.SetActive(false);
                                 }},
-                      OwnerCase{"ComponentDestroyed", [](GameObject&, Recorder& r) { platform::Destroy(&r); },
-                                1},
+                      OwnerCase{"ComponentDestroyed", [](GameObject&, Recorder& r) { platform::Destroy(&r); }},
                       OwnerCase{"Stopped", [](GameObject&, Recorder& r) { r.StopAllCoroutines(); }}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -163,7 +163,7 @@ TEST_F(SceneFixture, TraceShowsSceneObjectsAndChanges) {
     EXPECT_EQ(events, (std::vector<std::string>{"scene Smoke", "create Canvas", "create Canvas/Menu",
                                                 "create Canvas/Menu/PlayButton", "create Canvas/Hidden",
                                                 "create Camera", "active Canvas/Menu", "destroy Camera"}));
-    EXPECT_EQ(lines.back()["frame"], 2);
+    EXPECT_EQ(lines.back()["frame"], 1) << "a destroy shows in the trace when it is called";
 }
 
 }  // namespace

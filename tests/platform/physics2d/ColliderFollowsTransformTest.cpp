@@ -125,14 +125,15 @@ TEST_F(ColliderFollows, ACircleFollowsItsRadiusAndScale) {
     EXPECT_NEAR(PhysicsScene::CastRight().distance, 0.3f, 1e-5f) << "the larger scale factor counts";
 }
 
-TEST_F(ColliderFollows, ADestroyedColliderIsMetUntilTheFrameEndsAndNeverAfter) {
+TEST_F(ColliderFollows, ADestroyedColliderIsNeverMetAgainFromTheDestroyOn) {
+    scene.Box("Behind", {6, 0});
     const platform::RaycastHit2D hit = PhysicsScene::CastRight();
     ASSERT_EQ(NameOf(hit), "Box");
     platform::Destroy(&box->gameObject());
-    EXPECT_EQ(NameOf(PhysicsScene::CastRight()), "Box") << "removal waits for the end of the frame";
+    EXPECT_EQ(NameOf(PhysicsScene::CastRight()), "Behind") << "in the same frame";
     scene.engine.Step(1.0 / 60);
-    EXPECT_FALSE(PhysicsScene::CastRight());
-    EXPECT_FALSE(hit) << "an earlier hit no longer names the collider";
+    EXPECT_EQ(NameOf(PhysicsScene::CastRight()), "Behind");
+    EXPECT_FALSE(hit) << "once released, an earlier hit no longer names the collider";
 }
 
 TEST_F(ColliderFollows, ARemovedComponentIsNeverMet) {
