@@ -9,6 +9,7 @@
 #include "game/round/NoteLumbra.h"
 #include "game/round/UIControllerLumbra.h"
 #include "platform/core/Instantiate.h"
+#include "platform/core/Pointer.h"
 #include "platform/resources/Resources.h"
 
 class RoundFixture : public SceneFixture {
@@ -46,6 +47,18 @@ protected:
     }
 
     int notesOnField() { return game().noteParent->transform().childCount(); }
+
+    // A press and release of the object at `path`, as a finger or a bound key gives them.
+    void click(const std::string& path) {
+        platform::GameObject* object = engine.Find(path);
+        ASSERT_NE(object, nullptr) << path;
+        platform::Pointer::Click(*object);
+    }
+    long count(const std::string& ev, const std::string& key, const std::string& value) {
+        long n = 0;
+        for (const auto& line : trace) n += line["ev"] == ev && line.value(key, "") == value;
+        return n;
+    }
 
     static constexpr const char* lanes[] = {"Left", "Up", "Down", "Right"};
 };
