@@ -249,8 +249,10 @@ def autoplay():
 
 
 def scene():
-    return {"objects": [camera(), obj("Audio", [{"type": "Tovi.AudioInitiator"}]), pool_manager(), game(),
-                        background()] + field_edges() + [checks(), ui(), autoplay()]}
+    # The interface comes before the round controller, so that its screen controller starts
+    # first and the controller finds it in its first frame instead of a second later.
+    return {"objects": [camera(), obj("Audio", [{"type": "Tovi.AudioInitiator"}]), pool_manager(), ui(), game(),
+                        background()] + field_edges() + [checks(), autoplay()]}
 
 
 def resources():

@@ -22,6 +22,17 @@ TEST_F(RoundScene, WithoutAutoplayNothingIsPlayedOrPrinted) {
     EXPECT_FALSE(run.Has({{"ev", "active"}, {"path", "UI/InGameScreen"}, {"value", true}}));
 }
 
+// The screen controller comes first in the scene, so the round opens its home screen in its
+// first frame and a song picked at once stays picked.
+TEST_F(RoundScene, ASongPickedInTheFirstSecondStaysPicked) {
+    const GameRun run = Play("--scene Round --seconds 3", "0.5 click 01/Play\n");
+    const long picked = run.Find({{"ev", "active"}, {"path", "UI/InGameScreen"}, {"value", true}});
+    EXPECT_GE(picked, 0);
+    EXPECT_EQ(run.Find({{"ev", "active"}, {"path", "UI/InGameScreen"}, {"value", false}}, picked), -1);
+    EXPECT_EQ(run.Find({{"ev", "active"}, {"path", "UI/HomeScreen"}, {"value", true}}, picked), -1);
+    EXPECT_EQ(run.output.find("While"), std::string::npos) << "no wait for the screen controller";
+}
+
 // A week left alone loses the run; the keys start it, tap a lane and restart it.
 TEST_F(RoundScene, KeysDriveTheScreens) {
     const GameRun run = Play("--scene Round --seconds 20",

@@ -17,6 +17,14 @@ TEST_F(Round2pScene, AutoplayWinsRoundsAndPlaysAgain) {
     EXPECT_GE(again, 0);
 }
 
+TEST_F(Round2pScene, ASongPickedInTheFirstSecondStaysPicked) {
+    const GameRun run = Play("--scene Round2p --seconds 3", "0.5 click 01/Play\n");
+    const long picked = run.Find({{"ev", "active"}, {"path", "UI/InGameScreen"}, {"value", true}});
+    EXPECT_GE(picked, 0);
+    EXPECT_EQ(run.Find({{"ev", "active"}, {"path", "UI/InGameScreen"}, {"value", false}}, picked), -1);
+    EXPECT_EQ(run.output.find("While"), std::string::npos) << "no wait for the screen controller";
+}
+
 // Player one on A W S D, player two on the arrow keys, both at once.
 TEST_F(Round2pScene, EachPlayerHasTheirOwnKeys) {
     const GameRun run = Play("--scene Round2p --seconds 4",
