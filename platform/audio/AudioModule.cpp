@@ -19,4 +19,8 @@ void AudioModule::EndFrame() {
     AudioSystem::EndFrame();
 }
 
+void AudioModule::ApplicationPause(bool paused) {
+    AudioSystem::Pause(paused);
+}
+
 }  // namespace platform

@@ -1,7 +1,7 @@
 #pragma once
 // The audio system's share of the frame: playback moves with the frame's real time step at its
-// start (null backend), and the frame's commands are committed at its end. Starts the system
-// with the engine and shuts it down with it.
+// start (null backend), and the frame's commands are committed at its end; while the application
+// is paused the mix is held. Starts the system with the engine and shuts it down with it.
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Engine.h"
 
@@ -16,6 +16,7 @@ public:
 
     void BeginFrame() override;
     void EndFrame() override;
+    void ApplicationPause(bool paused) override;
 
 private:
     Engine& engine_;

@@ -68,6 +68,10 @@ void AudioSystem::Advance(double seconds) {
     if (auto& backend = audio().backend) backend->Advance(seconds);
 }
 
+void AudioSystem::Pause(bool paused) {
+    audio().mixer.Hold(paused);
+}
+
 VoiceMixer& AudioSystem::mixer() {
     return audio().mixer;
 }

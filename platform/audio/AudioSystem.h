@@ -28,6 +28,8 @@ public:
     static void EndFrame();
     // Once per frame with the engine's real time step; only the null backend moves with it.
     static void Advance(double seconds);
+    // While the application is paused nothing plays; afterwards everything goes on where it was.
+    static void Pause(bool paused);
 
     static VoiceMixer& mixer();
     // Into the mixer's format; starts the null backend when nothing has been started yet.

@@ -101,6 +101,7 @@ void VoiceMixer::Clear() {
         std::lock_guard lock(mutex_);
         released.swap(voices_);
         retired_.clear();
+        held_ = false;
     }
     queued_.clear();
     intents_.clear();
@@ -149,10 +150,16 @@ void VoiceMixer::Skip(int frames) {
     run(nullptr, frames);
 }
 
+void VoiceMixer::Hold(bool held) {
+    std::lock_guard lock(mutex_);
+    held_ = held;
+}
+
 void VoiceMixer::run(float* out, int frames) {
     std::lock_guard lock(mutex_);
     const auto samples = static_cast<std::ptrdiff_t>(frames) * kChannels;
     if (out) std::fill(out, out + samples, 0.0f);
+    if (held_) return;
     for (auto it = voices_.begin(); it != voices_.end();) {
         if (it->paused || !(out ? mixVoice(*it, out, frames) : skipVoice(*it, frames))) {
             ++it;

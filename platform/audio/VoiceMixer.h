@@ -39,6 +39,9 @@ public:
     void Commit();
     // Drops every voice and queued command.
     void Clear();
+    // The whole mix held at once, while the application is paused: the output gets silence and
+    // no voice moves, until it is let go and every voice goes on where it stopped.
+    void Hold(bool held);
 
     // Output side, one caller at a time: `frames` frames into `out` (interleaved stereo,
     // overwritten), or moved past without output.
@@ -85,6 +88,7 @@ private:
     mutable std::mutex mutex_;
     std::vector<Voice> voices_;
     std::vector<Voice> retired_;  // ended or stopped; released on the main thread
+    bool held_ = false;
 };
 
 }  // namespace platform

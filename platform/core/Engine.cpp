@@ -145,6 +145,11 @@ void Engine::runUpdates(void (Component::*hook)()) {
 }
 
 void Engine::Step(double realDelta) {
+    if (paused_) {
+        clock_.Idle(realDelta);
+        for (const auto& m : modules_) m->WhilePaused();
+        return;
+    }
     clock_.Advance(realDelta);
     routines_.currentFrame = clock_.frameCount;
     routines_.time = clock_.time;
@@ -176,6 +181,8 @@ void Engine::Step(double realDelta) {
 }
 
 void Engine::SendApplicationPause(bool paused) {
+    if (paused == paused_) return;
+    paused_ = paused;
     Trace::Emit("pause", {{"value", paused}});
     for (GameObject* object : AllObjects(true))
         for (const auto& c : object->components_)

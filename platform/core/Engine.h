@@ -31,6 +31,9 @@ public:
     virtual void AfterLateUpdate() {}  // step 5: colliders follow transforms
     virtual void Render() {}           // step 6
     virtual void EndFrame() {}         // after step 8: audio commits the frame's commands
+    // In place of a frame while the application is paused: what must go on listening (window
+    // events, the script) so that the application can come back.
+    virtual void WhilePaused() {}
     virtual void ApplicationPause(bool /*paused*/) {}
     virtual void ApplicationQuit() {}
 };
@@ -46,7 +49,9 @@ public:
     static Engine& current();
     static Engine* currentOrNull();
 
-    // One frame that lasted `realDelta` seconds of real time.
+    // One frame that lasted `realDelta` seconds of real time. While the application is paused
+    // no frame runs: no game or real time passes for updates, routines and timers, and the
+    // modules only listen (WhilePaused) until it comes back.
     void Step(double realDelta);
 
     Clock& clock() { return clock_; }
@@ -61,8 +66,11 @@ public:
         return nullptr;
     }
 
-    // Application notifications to every live component (and module).
+    // Application notifications to every live component (and module). A pause takes effect
+    // from the next frame and lasts until the notification that it is over; a repeated one
+    // changes nothing.
     void SendApplicationPause(bool paused);
+    bool paused() const { return paused_; }
     void SendApplicationQuit();
     void Quit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
@@ -163,6 +171,7 @@ private:
     std::vector<InvokeEntry> invokes_;
     std::vector<std::shared_ptr<EngineModule>> modules_;
     int suspended_ = 0;
+    bool paused_ = false;
     bool quitRequested_ = false;
     Engine* previous_ = nullptr;
 };

@@ -81,11 +81,17 @@ Script Script::Parse(const std::string& text, const std::string& sourceName) {
 }
 
 void Script::RunDue(Engine& engine, ScriptInput* input) {
-    while (next_ < commands_.size() && commands_[next_].at <= engine.clock().realtime + 1e-9)
+    while (next_ < commands_.size() && commands_[next_].at <= engine.clock().runtime + 1e-9)
         run(engine, input, commands_[next_++]);
 }
 
 void Script::run(Engine& engine, ScriptInput* input, const ScriptCommand& c) {
+    const bool playerInput = c.verb == "click" || c.verb == "tap" || c.verb == "key";
+    if (playerInput && engine.paused()) {
+        Log::Warning("script line " + std::to_string(c.line) + ": '" + c.verb +
+                     "' while the game is paused reaches nothing");
+        return;
+    }
     if (c.verb == "click") {
         GameObject* target = engine.FindByPathSuffix(c.args[0]);
         if (!target)

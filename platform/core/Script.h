@@ -1,7 +1,9 @@
 #pragma once
-// Test and demo scripts: one command per line, "<seconds> <command> [args]", seconds of real
-// time since start in non-decreasing order; '#' starts a comment.
+// Test and demo scripts: one command per line, "<seconds> <command> [args]", seconds since the
+// run began (pauses included) in non-decreasing order; '#' starts a comment.
 //   click PATH | tap X Y | key NAME | pause | resume | quit | timescale V
+// While the game is paused, clicks, taps and keys reach nothing, as on a device in the
+// background.
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -37,7 +39,7 @@ public:
     static Script Load(const std::filesystem::path& file);
     static Script Parse(const std::string& text, const std::string& sourceName);
 
-    // Runs every command due at the engine's real time.
+    // Runs every command due at the run's time (Clock::runtime).
     void RunDue(Engine& engine, ScriptInput* input);
     bool finished() const { return next_ >= commands_.size(); }
     const std::vector<ScriptCommand>& commands() const { return commands_; }

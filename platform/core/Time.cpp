@@ -11,10 +11,16 @@ void Clock::Advance(double realDelta) {
     realDelta = std::max(0.0, realDelta);
     unscaledDeltaTime = realDelta;
     realtime += realDelta;
+    runtime += realDelta;
     deltaTime = std::min(realDelta, maximumDelta) * timeScale;
     time += deltaTime;
     fixedAccumulator += deltaTime;
     ++frameCount;
+}
+
+void Clock::Idle(double realDelta) {
+    runtime += std::max(0.0, realDelta);
+    deltaTime = unscaledDeltaTime = 0;
 }
 
 namespace {

@@ -10,6 +10,8 @@ public:
     static float deltaTime();
     static float unscaledDeltaTime();
     static float time();
+    // Real time the game has run: it stands still, like game time, while the application is
+    // paused.
     static float realtimeSinceStartup();
     static double timeAsDouble();
     static double realtimeAsDouble();
@@ -31,6 +33,9 @@ struct Clock {
 
     double time = 0;
     double realtime = 0;
+    // Seconds since the run began, pauses included: what a script's times, --seconds and
+    // screenshots go by.
+    double runtime = 0;
     double deltaTime = 0;
     double unscaledDeltaTime = 0;
     double fixedAccumulator = 0;
@@ -40,6 +45,8 @@ struct Clock {
     // Moves both clocks by one frame of real time; the scaled step is capped as a long hitch
     // would otherwise let every timer in the game fire at once.
     void Advance(double realDelta);
+    // A frame's worth of real time while the application is paused: only the run goes on.
+    void Idle(double realDelta);
 };
 
 }  // namespace platform

@@ -49,6 +49,9 @@ void InputModule::BeginFrame() {
 }
 
 void InputModule::HandleEvent(const SDL_Event& event) {
+    const bool press = event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP ||
+                       event.type == SDL_FINGERDOWN || event.type == SDL_FINGERUP || event.type == SDL_KEYUP;
+    if (press && engine_.paused()) return;
     switch (event.type) {
         case SDL_QUIT:
             engine_.Quit();
@@ -82,11 +85,14 @@ void InputModule::HandleEvent(const SDL_Event& event) {
                 events_.Release(*pointer, mousePosition_);
             break;
         case SDL_WINDOWEVENT:
+        case SDL_APP_WILLENTERBACKGROUND:
+        case SDL_APP_DIDENTERFOREGROUND:
             if (windowListener_) windowListener_(event);
             break;
         case SDL_KEYDOWN:
             if (windowListener_) windowListener_(event);
-            if (!event.key.repeat) keyDown(KeyCode::FromScancode(event.key.keysym.scancode));
+            if (!event.key.repeat && !engine_.paused())
+                keyDown(KeyCode::FromScancode(event.key.keysym.scancode));
             break;
         case SDL_KEYUP:
             keyUp(KeyCode::FromScancode(event.key.keysym.scancode));

@@ -29,9 +29,12 @@ public:
     InputModule(Engine& engine, EventSystem& events) : engine_(engine), events_(events) {}
 
     void BeginFrame() override;
+    // Window events still come while the application is paused; presses and keys do not reach
+    // the game until it is back.
+    void WhilePaused() override { BeginFrame(); }
     void HandleEvent(const SDL_Event& event);
-    // Window events (focus, minimizing) and key presses go here too, before the bindings, for
-    // the window's own controls.
+    // Window events (focus, minimizing), the app's going to the background and back, and key
+    // presses go here too, before the bindings, for the window's own controls.
     void windowListener(std::function<void(const SDL_Event&)> listener) {
         windowListener_ = std::move(listener);
     }

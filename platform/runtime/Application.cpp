@@ -5,6 +5,7 @@
 #include <csignal>
 #include <cstdio>
 #include <optional>
+#include <thread>
 
 #include <SDL.h>
 #include "platform/audio/AudioModule.h"
@@ -46,6 +47,7 @@ public:
     ScriptModule(Engine& engine, Script script, ScriptInput& input)
         : engine_(engine), script_(std::move(script)), input_(input) {}
     void BeginFrame() override { script_.RunDue(engine_, &input_); }
+    void WhilePaused() override { script_.RunDue(engine_, &input_); }
 
 private:
     Engine& engine_;
@@ -53,38 +55,52 @@ private:
     ScriptInput& input_;
 };
 
-// The window's own controls: F11 toggles fullscreen; losing focus or minimizing pauses the
-// application until the window comes back.
-class WindowControls {
+// The window's own controls: F11 toggles fullscreen; losing focus, minimizing or hiding the
+// window (or, on a phone, leaving the app) pauses the application until it comes back. What the
+// window's events came to is applied once they have all been read, so that a window that hides
+// and shows again within one frame (as some do while opening) pauses nothing.
+class WindowControls : public EngineModule {
 public:
     WindowControls(Engine& engine, WindowTarget& window) : engine_(engine), window_(window) {}
-    void operator()(const SDL_Event& event) {
+    void Listen(const SDL_Event& event) {
         if (event.type == SDL_KEYDOWN && !event.key.repeat && event.key.keysym.scancode == SDL_SCANCODE_F11)
             window_.ToggleFullscreen();
+        if (event.type == SDL_APP_WILLENTERBACKGROUND) away(true);
+        if (event.type == SDL_APP_DIDENTERFOREGROUND) away(false);
         if (event.type != SDL_WINDOWEVENT) return;
         switch (event.window.event) {
             case SDL_WINDOWEVENT_FOCUS_LOST:
             case SDL_WINDOWEVENT_MINIMIZED:
-                pause(true);
+            case SDL_WINDOWEVENT_HIDDEN:
+                away(true);
                 break;
             case SDL_WINDOWEVENT_FOCUS_GAINED:
             case SDL_WINDOWEVENT_RESTORED:
-                pause(false);
+            case SDL_WINDOWEVENT_SHOWN:
+                away(false);
                 break;
             default:
                 break;
         }
     }
+    // After the input module has read the frame's events.
+    void BeginFrame() override { apply(); }
+    void WhilePaused() override { apply(); }
 
 private:
-    void pause(bool value) {
-        if (*paused_ == value) return;
-        *paused_ = value;
-        engine_.SendApplicationPause(value);
+    void away(bool value) {
+        changed_ = changed_ || value != away_;
+        away_ = value;
+    }
+    void apply() {
+        if (!changed_) return;
+        changed_ = false;
+        engine_.SendApplicationPause(away_);
     }
     Engine& engine_;
     WindowTarget& window_;
-    std::shared_ptr<bool> paused_ = std::make_shared<bool>(false);
+    bool away_ = false;
+    bool changed_ = false;
 };
 
 // Requests the screenshots of --screenshot FILE --at SECONDS when their real time comes.
@@ -94,7 +110,7 @@ public:
         : engine_(engine), render_(render), shots_(std::move(shots)) {}
     void BeginFrame() override {
         std::erase_if(shots_, [this](const Screenshot& shot) {
-            if (engine_.clock().realtime + Clock::tolerance < shot.at) return false;
+            if (engine_.clock().runtime + Clock::tolerance < shot.at) return false;
             render_.RequestScreenshot(shot.file);
             return true;
         });
@@ -227,7 +243,11 @@ int Application::Run() {
         engine.AddModule(ui);
         auto input = std::make_shared<InputModule>(engine, ui->eventSystem());
         engine.AddModule(input);
-        if (window) input->windowListener(WindowControls(engine, *window));
+        if (window) {
+            auto controls = std::make_shared<WindowControls>(engine, *window);
+            input->windowListener([controls = controls.get()](const SDL_Event& event) { controls->Listen(event); });
+            engine.AddModule(controls);
+        }
         if (script) engine.AddModule(std::make_shared<ScriptModule>(engine, std::move(*script), *input));
         if (!loadFirstScene(engine, options_.scene)) {
             Trace::Close();
@@ -241,13 +261,20 @@ int Application::Run() {
     const double fps = options_.fps.value_or(60.0);
     const double step = fps > 0 ? 1.0 / fps : 0.0;
     const bool capped = !options_.headless && options_.fps && fps > 0;
-    auto frame = [running, options = options_, step, last = std::chrono::steady_clock::now()]() mutable {
+    // --seconds and --frames count the run's own time and steps, pauses included, so that a run
+    // paused for good still ends.
+    auto frame = [running, options = options_, step, steps = 0L, last = std::chrono::steady_clock::now()]() mutable {
         Engine& engine = *running;
         if (engine.quitRequested() || quitSignal) return false;
-        if (options.frames && engine.clock().frameCount >= *options.frames) return false;
-        if (options.seconds && engine.clock().realtime >= *options.seconds - 1e-9) return false;
+        if (options.frames && steps++ >= *options.frames) return false;
+        if (options.seconds && engine.clock().runtime >= *options.seconds - 1e-9) return false;
         double delta = step;
         if (!options.headless) {
+#ifndef __EMSCRIPTEN__
+            // Nothing is drawn while paused, so no vsync paces the loop (a browser paces its
+            // animation frames itself).
+            if (engine.paused()) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+#endif
             const auto now = std::chrono::steady_clock::now();
             delta = std::chrono::duration<double>(now - last).count();
             last = now;

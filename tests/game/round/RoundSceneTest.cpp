@@ -33,6 +33,26 @@ TEST_F(RoundScene, ASongPickedInTheFirstSecondStaysPicked) {
     EXPECT_EQ(run.output.find("While"), std::string::npos) << "no wait for the screen controller";
 }
 
+// Leaving the game in the middle of a week: while it is paused nothing happens, not even to a key
+// pressed meanwhile, and afterwards the round goes on exactly as if there had been no pause.
+TEST_F(RoundScene, APauseStopsTheRoundAndItGoesOnWhereItStopped) {
+    auto played = [](const GameRun& run) {
+        std::vector<json> lines;
+        for (const json& line : run.trace)
+            if (line["ev"] != "pause" && line["ev"] != "file" && line["ev"] != "log") lines.push_back(line);
+        return lines;
+    };
+    const GameRun straight = Play("--scene Round --autoplay --seed 3 --seconds 30");
+    ForgetData();
+    const GameRun paused = Play("--scene Round --autoplay --seed 3 --seconds 40",
+                                "5 pause\n10 key D\n15 resume\n");
+    ASSERT_TRUE(paused.Has({{"ev", "pause"}, {"value", true}}));
+    EXPECT_EQ(played(paused), played(straight));
+    EXPECT_NE(paused.output.find("script line 2: 'key' while the game is paused reaches nothing"),
+              std::string::npos);
+    EXPECT_NE(paused.output.find("autoplay: 30.0 s"), std::string::npos) << paused.output;
+}
+
 // A week left alone loses the run; the keys start it, tap a lane and restart it.
 TEST_F(RoundScene, KeysDriveTheScreens) {
     const GameRun run = Play("--scene Round --seconds 20",

@@ -66,6 +66,21 @@ TEST(VoiceMixerTest, VoicesOfOneCommitStartOnOneSampleAndStayTogetherThroughPaus
     EXPECT_EQ(mixer.state(a).frame, mixer.state(b).frame);
 }
 
+// The application's pause holds the whole mix at once, between commits, and lets every voice
+// go on from the frame it stopped on.
+TEST(VoiceMixerTest, AHeldMixIsSilentAndEveryVoiceGoesOnWhereItStopped) {
+    VoiceMixer mixer;
+    const auto ramp = Ramp(4800);
+    mixer.Play(ramp, kLeftOnly);
+    mixer.Commit();
+    RenderFrames(mixer, 100);
+    mixer.Hold(true);
+    for (float sample : RenderFrames(mixer, 256)) ASSERT_EQ(sample, 0.0f);
+    mixer.Skip(512);
+    mixer.Hold(false);
+    EXPECT_EQ(RenderFrames(mixer, 1)[0], RampAt(100));
+}
+
 TEST(VoiceMixerTest, AVoiceCommittedABufferLaterStartsExactlyThatBufferLater) {
     VoiceMixer mixer;
     const auto ramp = Ramp(4800);
