@@ -113,6 +113,18 @@ def button(name, path, caption, calls, anchor=(0.5, 0.5), pos=(0, 0), box=(260, 
                active=active)
 
 
+def lane_press(target, component, method):
+    """A lane's button: it judges the lane on the press of a finger or a key, not on its release,
+    which would add the length of the press to every tap."""
+    return {"type": "Tovi.UI.Button", "onPointerDown": [on_click(target, component, method)]}
+
+
+def key_cap(key, lane_top):
+    """The key that plays a lane, small at the bottom of its column where the notes come in;
+    `lane_top` is how far the lane's button stands above the screen's centre, in canvas units."""
+    return label("Key", key, pos=(0, -360 - lane_top + 34), box=(120, 40), size=24, color="#ffffff80")
+
+
 def sprite(name, file, position=(0, 0), order=0, scale=None, color=None, components=(), children=()):
     s = {"type": "SpriteRenderer", "sprite": "sprites/" + file, "sortingOrder": order}
     if color:

@@ -2,8 +2,8 @@
 
 import layout
 from layout import (LANES, ORTHO_SIZE, TRACK_HEIGHT, UNITS, backdrop, button, canvas, field_edges, fill, image,
-                    label, lane_arrow, note_prefab, obj, on_click, pool_manager, rect, result_indicator, singer,
-                    sprite, week_effect_prefab)
+                    key_cap, label, lane_arrow, lane_press, note_prefab, obj, on_click, pool_manager, rect,
+                    result_indicator, singer, sprite, week_effect_prefab)
 
 # Lanes right of the screen's centre, 3 world units apart: a judge's rays reach 2 units to
 # either side, so a lane never sees its neighbour's notes. They stay where they are in the
@@ -115,14 +115,18 @@ def home_screen(subtitle="Pick a song", entry_type="SongItem"):
     ], active=True)
 
 
+# Keys of the lanes in screen order, left to right (the arrow keys follow their directions).
+LANE_KEYS = ("D", "F", "J", "K")
+
+
 def lane_buttons():
     """Clear buttons over the lanes' arrows: a tap anywhere on a lane's column near its check
-    point judges that lane."""
+    point judges that lane. Each shows its key at the bottom of its column."""
     def lane_button(index, lane):
         x = (index - 1.5) * LANE_SPACING * UNITS
         y = CHECK_HEIGHT * UNITS
         return obj(lane, [rect(pos=(x, y), size=BUTTON_SIZE), image(color="#ffffff00", raycast=True),
-                          {"type": "Button", "onClick": [on_click(UI, UI_CONTROLLER, f"OnClick_{lane}")]}])
+                          lane_press(UI, UI_CONTROLLER, f"OnClick_{lane}")], [key_cap(LANE_KEYS[index], y)])
     return obj("ButtonPanel", [rect(pos=(LANE_PANEL_X, 0), size=LANE_PANEL)],
                [lane_button(i, lane) for i, lane in enumerate(LANES)], active=False)
 
@@ -180,7 +184,7 @@ def next_week_panel():
     ], active=False)
 
 
-def tap_to_play_panel(controller=UI_CONTROLLER, keys="D F J K or the arrow keys"):
+def tap_to_play_panel(controller=UI_CONTROLLER, keys="Lanes left to right: D F J K, or the arrow keys"):
     path = f"{UI}/InGameScreen/TapToPlayPanel"
     return obj("TapToPlayPanel", [fill(), image(color="#0b072070", raycast=True),
                                   {"type": "Button", "targetGraphic": path,
@@ -234,8 +238,7 @@ def ui():
                      "notePass": f"{UI}/InGameScreen/CountPanel/NotePass",
                      "weekText": f"{UI}/InGameScreen/CountPanel/WeekText",
                      "buttonPanelRT": f"{UI}/InGameScreen/ButtonPanel"},
-                    key_bindings((("D", "Left"), ("F", "Down"), ("J", "Up"), ("K", "Right"), ("Left", "Left"),
-                                  ("Down", "Down"), ("Up", "Up"), ("Right", "Right")),
+                    key_bindings(tuple(zip(LANE_KEYS, LANES)) + tuple((lane, lane) for lane in LANES),
                                  ("InGameScreen/TapToPlayPanel", "InGameScreen/NextWeekPanel/NextWeekButton",
                                   "EndGameScreen/RestartButton"),
                                  ("InGameScreen/NextWeekPanel/ListMenuButton", "EndGameScreen/ListMenuButton"))],

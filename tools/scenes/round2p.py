@@ -6,8 +6,8 @@ stay where they are authored) always sit under player two's buttons.
 """
 
 import round as single
-from layout import (LANES, TRACK_HEIGHT, UNITS, backdrop, canvas, field_edges, fill, image, label, lane_arrow,
-                    note_prefab, obj, on_click, rect, result_indicator, singer, sprite, ORTHO_SIZE)
+from layout import (LANES, ORTHO_SIZE, TRACK_HEIGHT, UNITS, backdrop, canvas, field_edges, fill, image, key_cap,
+                    label, lane_arrow, lane_press, note_prefab, obj, rect, result_indicator, singer, sprite)
 
 # A judge's rays cover the unit left of its check point: 2.2 apart, a lane never sees its left
 # neighbour's notes (their right edge is 1.6 away).
@@ -74,12 +74,19 @@ def checks():
     return obj("Checks", children=[check(s, i, lane) for s, _ in PLAYERS for i, lane in enumerate(LANES)])
 
 
+# Player one's keys by their place on the keyboard, player two's arrows by their directions: both
+# in the lanes' order, Left, Up, Down, Right.
+KEYS = {"": ("A", "W", "S", "D"), "2": ("\u2190", "\u2191", "\u2193", "\u2192")}
+KEY_NAMES = {"": KEYS[""], "2": LANES}
+
+
 def lane_buttons():
     def lane_button(suffix, index, lane):
+        y = CHECK_HEIGHT * UNITS
         return obj(f"{lane}{suffix}", [
-            rect(pos=(lane_x(suffix, index) * UNITS, CHECK_HEIGHT * UNITS), size=BUTTON_SIZE),
+            rect(pos=(lane_x(suffix, index) * UNITS, y), size=BUTTON_SIZE),
             image(color="#ffffff00", raycast=True),
-            {"type": "Button", "onClick": [on_click(UI, UI_CONTROLLER, f"OnClick_{lane}{suffix}")]}])
+            lane_press(UI, UI_CONTROLLER, f"OnClick_{lane}{suffix}")], [key_cap(KEYS[suffix][index], y)])
     return obj("ButtonPanel", [fill()],
                [lane_button(s, i, lane) for s, _ in PLAYERS for i, lane in enumerate(LANES)], active=False)
 
@@ -143,8 +150,8 @@ def ui():
                      "nextWeekPanel": f"{screen}/NextWeekPanel", "tapToPlayPanel": f"{screen}/TapToPlayPanel",
                      "notePass": f"{screen}/CountPanel/NotePass", "weekText": f"{screen}/CountPanel/WeekText",
                      "buttonPanelRT": f"{screen}/ButtonPanel"},
-                    single.key_bindings((("A", "Left"), ("W", "Up"), ("S", "Down"), ("D", "Right"),
-                                         ("Left", "Left2"), ("Up", "Up2"), ("Down", "Down2"), ("Right", "Right2")),
+                    single.key_bindings(tuple((key, lane + suffix) for suffix, _ in PLAYERS
+                                              for key, lane in zip(KEY_NAMES[suffix], LANES)),
                                         ("InGameScreen/TapToPlayPanel", "EndGameScreen/RestartButton"),
                                         ("EndGameScreen/ListMenuButton",))],
                [single.home_screen("Two players: pick a song", "SongItem2p"), in_game_screen(),
