@@ -11,6 +11,7 @@
 #include "game/round/NoteLumbra.h"
 #include "game/round/UIControllerLumbra.h"
 #include "game/shared/Lanes.h"
+#include "game/shared/RoundContent.h"
 #include "game/shared/RoundSteps.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Instantiate.h"
@@ -41,6 +42,10 @@ void GameControllerLumbra::NotesMiss(int value) {
     notesMiss = value;
     CheckLose();
     UIControllerLumbra::Instance->noteMiss->value(static_cast<float>(value));
+}
+
+std::string GameControllerLumbra::AuthoredFault() const {
+    return RoundContent::Fault(listWeeks, listNotes.size());
 }
 
 void GameControllerLumbra::Start() {

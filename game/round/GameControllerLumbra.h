@@ -3,6 +3,7 @@
 // casts at the lane's check point, counts passes and misses, advances weeks, ends the run after
 // the fourth miss of an incomplete week, and drives the round's screens, tracks and animations.
 #include <cstdint>
+#include <string>
 #include <functional>
 #include <vector>
 
@@ -69,6 +70,8 @@ public:
     void NotesMiss(int value);
 
     void Start() override;
+    // The week table and templates a run needs; checked when the scene loads.
+    std::string AuthoredFault() const;
 
     void OnGameStart();
     void Play();

@@ -9,6 +9,7 @@
 #include "game/round2p/NoteLumbra2p.h"
 #include "game/round2p/UIControllerLumbra2p.h"
 #include "game/shared/Lanes.h"
+#include "game/shared/RoundContent.h"
 #include "game/shared/RoundSteps.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Instantiate.h"
@@ -34,6 +35,10 @@ void GameControllerLumbra2p::NotesPass(int value) {
     notesPass = value;
     UIControllerLumbra2p::Instance->notePass->value(static_cast<float>(value));
     CheckWin();
+}
+
+std::string GameControllerLumbra2p::AuthoredFault() const {
+    return RoundContent::Fault(listWeeks, listNotes.size());
 }
 
 void GameControllerLumbra2p::Start() {

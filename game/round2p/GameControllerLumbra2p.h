@@ -4,6 +4,7 @@
 // towards the end of the player whose note was passed, rolls on from week to week without a stop,
 // and ends the round when the balance reaches either end of the pass bar.
 #include <cstdint>
+#include <string>
 #include <functional>
 #include <vector>
 
@@ -74,6 +75,8 @@ public:
     void NotesPass(int value);
 
     void Start() override;
+    // The week table and templates a round needs; checked when the scene loads.
+    std::string AuthoredFault() const;
 
     void OnGameStart();
     void Play();

@@ -5,6 +5,7 @@
 #include "Tovi/Audio/Audio.h"
 #include "Tovi/ads/AdAssignment.h"
 #include "game/round2p/GameControllerLumbra2p.h"
+#include "game/shared/RoundContent.h"
 #include "game/shared/ScreenSwitch.h"
 #include "platform/core/Screen.h"
 
@@ -25,6 +26,10 @@ void stopTracks() {
 }
 
 }  // namespace
+
+std::string UIControllerLumbra2p::AuthoredFault() const {
+    return notePass ? RoundContent::BalanceFault(notePass->maxValue()) : std::string();
+}
 
 void UIControllerLumbra2p::Start() {
     Instance = this;

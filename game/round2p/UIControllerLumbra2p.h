@@ -2,6 +2,8 @@
 // The two-player round's screens and panels: switches them, shows the winner on the end screen,
 // forwards both players' lane buttons to the round controller's judges, and handles start, next
 // week, tap to play, restart and menu.
+#include <string>
+
 #include "platform/core/Component.h"
 #include "platform/reflect/Fields.h"
 #include "platform/ui/RectTransform.h"
@@ -45,6 +47,8 @@ public:
     }
 
     void Start() override;
+    // The balance bar's maximum; checked when the scene loads.
+    std::string AuthoredFault() const;
 
     void OpenScreen(platform::Ref<platform::GameObject> screen);
     void ShowNextWeek();

@@ -48,6 +48,9 @@ struct TypeInfo {
     std::function<std::shared_ptr<Object>()> createObject;
     std::vector<FieldInfo> fields;
     std::vector<MethodInfo> methods;
+    // What is wrong with an authored component once every field of its scene has been read,
+    // as "field: why"; empty when nothing is. Empty for types without a rule of their own.
+    std::function<std::string(const Object& authored)> check;
 
     const FieldInfo* field(std::string_view fieldName) const;
     const MethodInfo* method(std::string_view methodName) const;

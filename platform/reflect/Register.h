@@ -1,5 +1,6 @@
 #pragma once
 // Makes a component or asset type known by name, from its field list.
+#include <concepts>
 #include <memory>
 #include <string>
 #include <typeindex>
@@ -30,6 +31,11 @@ TypeInfo describe(std::string name) {
                                              static_cast<T&>(target).*member, map);
                       }});
     });
+    // A type states its own rule for authored values with `std::string AuthoredFault() const`.
+    if constexpr (requires(const T& t) {
+                      { t.AuthoredFault() } -> std::convertible_to<std::string>;
+                  })
+        info.check = [](const Object& authored) { return static_cast<const T&>(authored).AuthoredFault(); };
     forEachMethod<T>([&](const auto& m) {
         const auto function = m.function;
         info.methods.push_back(

@@ -125,6 +125,11 @@ public:
                 }
             }
         }
+        // Rules across fields and objects, once every reference can be followed.
+        for (const PendingFields& p : pending_)
+            if (p.type->check)
+                if (const std::string fault = p.type->check(*p.component); !fault.empty())
+                    fail(p.objectPath, p.type->name + "." + fault);
     }
 
     const std::vector<GameObject*>& roots() const { return roots_; }

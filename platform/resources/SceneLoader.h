@@ -19,7 +19,8 @@ class SceneLoader {
 public:
     // Reads content/scenes/build.json (the ordered scene list) and installs the scene builder.
     static void Install(Engine& engine);
-    // Builds the objects of a scene file into `scene`; throws LoadError.
+    // Builds the objects of a scene file into `scene`; throws LoadError, also when a component
+    // refuses its authored values (see TypeInfo::check).
     static void Build(Engine& engine, Scene& scene, const std::filesystem::path& file);
     // Builds a template (an object tree that belongs to no scene); throws LoadError.
     static GameObject& BuildTemplate(Engine& engine, const std::filesystem::path& file);
