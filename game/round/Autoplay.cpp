@@ -78,7 +78,8 @@ void Autoplay::tapLanes() {
     for (platform::Transform* child : game.noteParent->transform().children()) {
         NoteLumbra* note = child->gameObject().GetComponent<NoteLumbra>();
         if (!note || child->gameObject().destroying() || note->duration <= 0) continue;
-        PlayerBot::Plan& plan = bot_.PlanFor(*note, hitRate, timingError);
+        PlayerBot::Plan& plan = bot_.PlanFor(*note, hitRate, timingError,
+                                             normalTiming ? PlayerBot::Spread::Normal : PlayerBot::Spread::Uniform);
         if (!plan.tap) continue;
         const TypeNote lane = note->typeNote;
         const float speed = (note->endValue - spawnHeight) / note->duration;

@@ -27,6 +27,9 @@ public:
 
     float hitRate = 0.9f;       // share of the notes tapped; the others fly past
     float timingError = 0.12f;  // seconds a tap may come early or late
+    // Draws the timing error as a human's, normally with timingError as its standard deviation,
+    // rather than uniformly within it (for measuring the difficulty of the week table).
+    bool normalTiming = false;
     float reactionTime = 0.8f;  // seconds before pressing a button that has just appeared
     platform::Ref<platform::GameObject> nextWeek;
     platform::Ref<platform::GameObject> restart;
@@ -34,8 +37,8 @@ public:
     static auto fieldList() {
         using namespace platform::reflect;
         return fields(field("hitRate", &Autoplay::hitRate), field("timingError", &Autoplay::timingError),
-                      field("reactionTime", &Autoplay::reactionTime), field("nextWeek", &Autoplay::nextWeek),
-                      field("restart", &Autoplay::restart));
+                      field("normalTiming", &Autoplay::normalTiming), field("reactionTime", &Autoplay::reactionTime),
+                      field("nextWeek", &Autoplay::nextWeek), field("restart", &Autoplay::restart));
     }
 
     // "autoplay: 60.0 s, week 3 reached, 4 weeks passed, 143 notes passed, 12 missed, 1 run lost"

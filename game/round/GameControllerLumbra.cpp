@@ -157,11 +157,13 @@ void GameControllerLumbra::CheckLose() {
     if (notesPass >= listWeeks.at(static_cast<size_t>(currentWeek)).maxNote) return;
     Tovi::Audio::Play(Tovi::AudioList::Lose, 1.0f);
     gameState = GameState::GAMEOVER;
+    const int reached = currentWeek;
     CurrentWeek(0);
     clearNotes();
     SetAnimatorBackground(false);
-    StartCoroutine(WaitDo(listWeeks.at(static_cast<size_t>(currentWeek)).timeNextNote, [this] {
+    StartCoroutine(WaitDo(listWeeks.at(static_cast<size_t>(currentWeek)).timeNextNote, [this, reached] {
         UIControllerLumbra& ui = *UIControllerLumbra::Instance;
+        ui.ShowWeekReached(reached);
         ui.OpenScreen(ui.endGameScreen);
         NotesPass(0);
         NotesMiss(0);

@@ -1,6 +1,7 @@
 #include "game/round/UIControllerLumbra.h"
 
 #include <algorithm>
+#include <string>
 
 #include "Tovi/Audio/Audio.h"
 #include "Tovi/ads/AdAssignment.h"
@@ -38,6 +39,14 @@ void UIControllerLumbra::ShowNextWeek() {
     buttonPanel->SetActive(false);
     countPanel->SetActive(false);
     nextWeekPanel->SetActive(true);
+    // The week has already advanced: to 0 once the last week of the table is passed.
+    if (nextWeekHint)
+        nextWeekHint->text(GameControllerLumbra::Instance->currentWeek == 0 ? "All weeks passed! Back to the first week"
+                                                                           : "The next week is faster");
+}
+
+void UIControllerLumbra::ShowWeekReached(int week) {
+    if (weekReachedText) weekReachedText->text("Reached week " + std::to_string(week));
 }
 
 void UIControllerLumbra::HidenTapToPlay() {

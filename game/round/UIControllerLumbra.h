@@ -18,6 +18,10 @@ public:
     platform::Ref<platform::Slider> noteMiss, notePass;
     platform::Ref<platform::Text> weekText;
     platform::Ref<platform::RectTransform> buttonPanelRT;
+    // Optional labels that say what happened: the next-week card's hint (faster, or back to the
+    // first week after the last) and the week a lost run reached.
+    platform::Ref<platform::Text> nextWeekHint;
+    platform::Ref<platform::Text> weekReachedText;
 
     static auto fieldList() {
         using namespace platform::reflect;
@@ -29,7 +33,8 @@ public:
             field("buttonPanel", &U::buttonPanel), field("countPanel", &U::countPanel),
             field("nextWeekPanel", &U::nextWeekPanel), field("tapToPlayPanel", &U::tapToPlayPanel),
             field("noteMiss", &U::noteMiss), field("notePass", &U::notePass), field("weekText", &U::weekText),
-            field("buttonPanelRT", &U::buttonPanelRT), method("SetupScaleUI", &U::SetupScaleUI),
+            field("buttonPanelRT", &U::buttonPanelRT), field("nextWeekHint", &U::nextWeekHint),
+            field("weekReachedText", &U::weekReachedText), method("SetupScaleUI", &U::SetupScaleUI),
             method("OnClick_Start", &U::OnClick_Start), method("OnClick_NextWeek", &U::OnClick_NextWeek),
             method("OnClick_TapToPlay", &U::OnClick_TapToPlay),
             method("OnClick_Restart", &U::OnClick_Restart), method("OnClick_ListMenu", &U::OnClick_ListMenu),
@@ -41,6 +46,8 @@ public:
 
     void OpenScreen(platform::Ref<platform::GameObject> screen);
     void ShowNextWeek();
+    // The end screen's line for a run lost in `week` (numbered as the week label numbers it).
+    void ShowWeekReached(int week);
     void HidenTapToPlay();
     void SetupScaleUI();
 

@@ -1,15 +1,29 @@
 #include "game/shared/PlayerBot.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
 #include "game/flow/SongItem.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 
-PlayerBot::Plan& PlayerBot::PlanFor(platform::Behaviour& note, float hitRate, float timingError) {
+namespace {
+
+// Box and Muller's transform of two uniform draws; the first is kept off 0 for the logarithm.
+float normal(float deviation) {
+    const float u = 1.0f - platform::Random::Range(0.0f, 0.999999f);
+    const float v = platform::Random::value();
+    return deviation * std::sqrt(-2.0f * std::log(u)) * std::cos(2.0f * std::numbers::pi_v<float> * v);
+}
+
+}  // namespace
+
+PlayerBot::Plan& PlayerBot::PlanFor(platform::Behaviour& note, float hitRate, float timingError, Spread spread) {
     for (Plan& plan : plans_)
         if (plan.note == &note) return plan;
-    const float late = platform::Random::Range(-timingError, timingError);
+    const float late =
+        spread == Spread::Normal ? normal(timingError) : platform::Random::Range(-timingError, timingError);
     const bool tap = platform::Random::Range(0.0f, 1.0f) < hitRate;
     return plans_.emplace_back(Plan{&note, late, tap});
 }

@@ -15,8 +15,12 @@ public:
         bool tap = true;
     };
 
+    // How a tap's timing error is drawn: uniformly within timingError either way, or (as a
+    // human's spreads) normally, with timingError the standard deviation.
+    enum class Spread { Uniform, Normal };
+
     // The plan for a note, made on first sight from the seeded random source.
-    Plan& PlanFor(platform::Behaviour& note, float hitRate, float timingError);
+    Plan& PlanFor(platform::Behaviour& note, float hitRate, float timingError, Spread spread = Spread::Uniform);
     // Drops the plans of notes that have left the field.
     void ForgetGone();
     // Whether a note rising at `speed` has reached the height where its plan taps it.

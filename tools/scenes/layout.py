@@ -202,10 +202,15 @@ def backdrop():
             sprite("Stage", "stage.png", position=(0, STAGE_TOP - STAGE_HEIGHT / 2), order=-9, scale=(2.25, 1.6))]
 
 
+FIELD_MARGIN = 1.5  # how far beyond the camera's edges notes come on and leave
+
+
 def field_edges():
     """Where notes come onto the field and leave it: just beyond the camera's bottom and top edges."""
-    return [obj("NoteParent", [{"type": "FieldEdge", "side": 1, "margin": 1.5}], position=(0, -ORTHO_SIZE - 1.5)),
-            obj("BorderTop", [{"type": "FieldEdge", "side": 0, "margin": 1.5}], position=(0, ORTHO_SIZE + 1.5))]
+    return [obj("NoteParent", [{"type": "FieldEdge", "side": 1, "margin": FIELD_MARGIN}],
+                position=(0, -ORTHO_SIZE - FIELD_MARGIN)),
+            obj("BorderTop", [{"type": "FieldEdge", "side": 0, "margin": FIELD_MARGIN}],
+                position=(0, ORTHO_SIZE + FIELD_MARGIN))]
 
 
 def pool_manager():

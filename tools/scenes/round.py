@@ -1,8 +1,8 @@
 """The single-player round: content/scenes/Round.json and the note and effect templates."""
 
 import layout
-from layout import (LANES, ORTHO_SIZE, TRACK_HEIGHT, UNITS, backdrop, button, canvas, field_edges, fill, image,
-                    key_cap, label, lane_arrow, lane_press, note_prefab, obj, on_click, pool_manager, rect,
+from layout import (FIELD_MARGIN, LANES, ORTHO_SIZE, TRACK_HEIGHT, UNITS, backdrop, button, canvas, field_edges,
+                    fill, image, key_cap, label, lane_arrow, lane_press, note_prefab, obj, on_click, pool_manager, rect,
                     result_indicator, singer, sprite, week_effect_prefab)
 
 # Lanes right of the screen's centre, 3 world units apart: a judge's rays reach 2 units to
@@ -18,13 +18,39 @@ COUNT_MARGIN = 24
 # The narrowest canvas the camera's fitting allows: the counter panel, the lanes and margins.
 MIN_WIDTH = 1200
 
-WEEKS = [  # passes to complete, seconds between notes, seconds a note rises
-    (8, 1.25, 4.2),
-    (12, 1.05, 3.8),
-    (16, 0.9, 3.4),
-    (20, 0.75, 3.0),
-    (24, 0.62, 2.7),
-    (28, 0.52, 2.4),
+# What a tap is judged by: the judges' rays at the check point's height and RAY_OFFSET below and
+# above it meet a note whose collider (NOTE_HEIGHT tall) crosses them, so a tap is Perfect while
+# the note's centre is within NOTE_HEIGHT / 2 of the check point and Good out to RAY_OFFSET more;
+# the note rises TRAVEL units in its week's travel time. A week's windows in seconds are these
+# distances over its notes' speed.
+RAY_OFFSET = 1.7
+NOTE_HEIGHT = 2.4
+# From under the view to above it on a 16:9 screen; narrower screens zoom out, and their notes
+# rise further in the same time.
+TRAVEL = 2 * (ORTHO_SIZE + FIELD_MARGIN)
+PERFECT_SHARE = (NOTE_HEIGHT / 2) / (RAY_OFFSET + NOTE_HEIGHT / 2)
+
+
+def travel_time(good):
+    """The travel time that makes a tap Good within `good` seconds of the check point."""
+    return round(TRAVEL * good / (RAY_OFFSET + NOTE_HEIGHT / 2), 3)
+
+
+# Passes to complete, seconds between notes, and the Good window (seconds early or late; Perfect
+# is PERFECT_SHARE of it). The first week forgives a quarter of a second either way at a walking
+# pace; the windows narrow a seventh or so a week to what rhythm games call demanding (Good about
+# 0.12 s, Perfect 0.05 s) and past it, while the notes come closer together.
+WEEKS = [
+    (10, 1.00, 0.45),
+    (14, 0.90, 0.38),
+    (18, 0.80, 0.32),
+    (22, 0.72, 0.27),
+    (26, 0.64, 0.23),
+    (30, 0.58, 0.19),
+    (34, 0.52, 0.16),
+    (38, 0.47, 0.14),
+    (42, 0.43, 0.12),
+    (46, 0.40, 0.10),
 ]
 
 SONGS = [  # id, title, tracks, locked
@@ -56,7 +82,7 @@ def audio_sources():
 
 
 def game():
-    weeks = [{"maxNote": n, "timeNextNote": t, "durationNote": d} for n, t, d in WEEKS]
+    weeks = [{"maxNote": n, "timeNextNote": t, "durationNote": travel_time(good)} for n, t, good in WEEKS]
     fields = {"type": GAME_CONTROLLER, "noteParent": "NoteParent", "borderTop": "BorderTop",
               "listNotes": [f"prefab:Note{lane}" for lane in LANES], "listWeeks": weeks,
               "aniWindow": "Background/Window", "aniBoy": "Background/Boy", "aniGirl": "Background/Girl",
@@ -202,13 +228,15 @@ def in_game_screen():
 
 
 def end_game_screen():
+    """The lost run: how far it got (the controller writes the week) and why it ended."""
     screen = f"{UI}/EndGameScreen"
     return obj("EndGameScreen", [fill(), image(color="#0b0720d0", raycast=True)], [
-        card(360),
-        label("Title", "Run lost", pos=(0, 110), box=(520, 70), size=52, color="#ff7a88"),
-        hint("Four misses in one week", 50),
-        go_button("RestartButton", screen, "Play again", UI_CONTROLLER, "OnClick_Restart", -30),
-        menu_button(screen, UI_CONTROLLER, -125),
+        card(400),
+        label("Title", "Run lost", pos=(0, 130), box=(520, 70), size=52, color="#ff7a88"),
+        label("WeekReached", "Reached week 0", pos=(0, 72), box=(520, 44), size=32, color="#ffcf5a"),
+        hint("Four misses in one week", 30),
+        go_button("RestartButton", screen, "Play again", UI_CONTROLLER, "OnClick_Restart", -45),
+        menu_button(screen, UI_CONTROLLER, -140),
     ], active=False)
 
 
@@ -237,7 +265,9 @@ def ui():
                      "noteMiss": f"{UI}/InGameScreen/CountPanel/NoteMiss",
                      "notePass": f"{UI}/InGameScreen/CountPanel/NotePass",
                      "weekText": f"{UI}/InGameScreen/CountPanel/WeekText",
-                     "buttonPanelRT": f"{UI}/InGameScreen/ButtonPanel"},
+                     "buttonPanelRT": f"{UI}/InGameScreen/ButtonPanel",
+                     "nextWeekHint": f"{UI}/InGameScreen/NextWeekPanel/Hint",
+                     "weekReachedText": f"{UI}/EndGameScreen/WeekReached"},
                     key_bindings(tuple(zip(LANE_KEYS, LANES)) + tuple((lane, lane) for lane in LANES),
                                  ("InGameScreen/TapToPlayPanel", "InGameScreen/NextWeekPanel/NextWeekButton",
                                   "EndGameScreen/RestartButton"),
@@ -259,6 +289,6 @@ def scene():
 
 
 def resources():
-    prefabs = {f"Note{lane}": note_prefab(lane, f"Note{lane}") for lane in LANES}
+    prefabs = {f"Note{lane}": note_prefab(lane, f"Note{lane}", collider=(1.2, NOTE_HEIGHT)) for lane in LANES}
     prefabs["WeekPassedEffect"] = week_effect_prefab()
     return prefabs

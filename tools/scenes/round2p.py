@@ -15,15 +15,33 @@ LANE_SPACING = 2.2
 CENTRE_GAP = 4.0  # between the two players' inner lanes
 CHECK_HEIGHT = 2.6
 BUTTON_SIZE = (128, 180)  # short enough to stay below the counter panel
-BALANCE_MAX = 20
+# Five more passes than the other player win a round started in the middle: a few minutes
+# between players of one skill.
+BALANCE_MAX = 10
 ARROW_SCALE = 0.9
+# The collider, scaled with the arrow, is 1.1 by 1 world units, so that the three rays' grades
+# meet without a gap.
+COLLIDER = (1.22, 1.12)
+RAY_OFFSET = 1  # the judges' outer rays, below and above the check point
 
-WEEKS = [  # pairs spawned, seconds between pairs, seconds a note rises
-    (10, 1.1, 4.0),
-    (14, 0.95, 3.7),
-    (18, 0.8, 3.4),
-    (22, 0.7, 3.1),
-    (26, 0.6, 2.8),
+
+def travel_time(good):
+    """The travel time that makes a tap Good within `good` seconds, as in the single round."""
+    reach = RAY_OFFSET + COLLIDER[1] * ARROW_SCALE / 2
+    return round(single.TRAVEL * good / reach, 3)
+
+
+# Pairs spawned, seconds between pairs, and the Good window (seconds early or late). Weeks roll
+# on by themselves, from an easy start to a brisk pace that two players can still share.
+WEEKS = [
+    (10, 1.00, 0.40),
+    (12, 0.90, 0.34),
+    (14, 0.82, 0.29),
+    (16, 0.75, 0.25),
+    (18, 0.68, 0.21),
+    (20, 0.62, 0.18),
+    (22, 0.57, 0.16),
+    (24, 0.52, 0.14),
 ]
 
 UI = single.UI
@@ -43,7 +61,7 @@ def lane_x(suffix, index):
 
 
 def game():
-    weeks = [{"maxNote": n, "timeNextNote": t, "durationNote": d} for n, t, d in WEEKS]
+    weeks = [{"maxNote": n, "timeNextNote": t, "durationNote": travel_time(good)} for n, t, good in WEEKS]
     fields = {"type": GAME_CONTROLLER, "noteParent": "NoteParent", "borderTop": "BorderTop",
               "listNotes": [f"prefab:Note2p{lane}" for lane in LANES], "listWeeks": weeks,
               "aniWindow": "Background/Window", "aniBoy": "Background/Boy", "aniGirl": "Background/Girl",
@@ -133,7 +151,7 @@ def end_game_screen():
     return obj("EndGameScreen", [fill()], [
         winner("P1Win", "Player one wins!", COLOURS[""]),
         winner("P2Win", "Player two wins!", COLOURS["2"]),
-        single.hint("Pull the balance to your side", 40),
+        single.hint("Each pass pushes your colour towards the other end", 40),
         single.go_button("RestartButton", screen, "Play again", UI_CONTROLLER, "OnClick_Restart", -40),
         single.menu_button(screen, UI_CONTROLLER, -130),
     ], active=False)
@@ -171,8 +189,5 @@ def scene():
 
 
 def resources():
-    # The collider is scaled with the arrow: 1.1 by 1 world units, so that the three rays' grades
-    # meet without a gap.
-    return {f"Note2p{lane}": note_prefab(lane, f"Note2p{lane}", "NoteLumbra2p", (1.22, 1.12),
-                                         (ARROW_SCALE, ARROW_SCALE))
+    return {f"Note2p{lane}": note_prefab(lane, f"Note2p{lane}", "NoteLumbra2p", COLLIDER, (ARROW_SCALE, ARROW_SCALE))
             for lane in LANES}

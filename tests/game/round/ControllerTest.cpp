@@ -133,6 +133,7 @@ TEST_F(RoundFixture, FourthMissOfAnIncompleteWeekLosesTheRun) {
     EXPECT_EQ(notesOnField(), 0);
     run(0.2f);
     EXPECT_TRUE(ui().endGameScreen->activeSelf()) << "one first-week interval later";
+    EXPECT_EQ(ui().weekReachedText->text(), "Reached week 1") << "the week the run was lost in";
     EXPECT_FLOAT_EQ(ui().noteMiss->value(), 0);
     EXPECT_FLOAT_EQ(ui().notePass->value(), 0);
     EXPECT_TRUE(game().instAudioSource->isPlaying()) << "the tracks play on after a loss";
@@ -161,6 +162,7 @@ struct WeekCase {
     int weeks;
     int startWeek;
     int nextWeek;
+    const char* hint;  // on the next-week card
 };
 
 class PassedWeeks : public RoundFixture, public ::testing::WithParamInterface<WeekCase> {};
@@ -182,6 +184,7 @@ TEST_P(PassedWeeks, OfferTheNextWeekAndResumeTheTracks) {
     engine.clock().timeScale = 1;
     run(1.0f);
     EXPECT_TRUE(ui().nextWeekPanel->activeSelf());
+    EXPECT_EQ(ui().nextWeekHint->text(), GetParam().hint);
     EXPECT_FALSE(ui().buttonPanel->activeSelf());
     EXPECT_EQ(notesOnField(), 0);
     ui().OnClick_NextWeek();
@@ -194,9 +197,11 @@ TEST_P(PassedWeeks, OfferTheNextWeekAndResumeTheTracks) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, PassedWeeks,
-                         ::testing::Values(WeekCase{"FirstToSecond", 2, 0, 1},
-                                           WeekCase{"LastWrapsToFirst", 2, 1, 0},
-                                           WeekCase{"SingleWeekStaysAtZero", 1, 0, 0}),
+                         ::testing::Values(WeekCase{"FirstToSecond", 2, 0, 1, "The next week is faster"},
+                                           WeekCase{"LastWrapsToFirst", 2, 1, 0,
+                                                    "All weeks passed! Back to the first week"},
+                                           WeekCase{"SingleWeekStaysAtZero", 1, 0, 0,
+                                                    "All weeks passed! Back to the first week"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 struct ScaleCase {
