@@ -151,7 +151,7 @@ def end_game_screen():
     return obj("EndGameScreen", [fill()], [
         winner("P1Win", "Player one wins!", COLOURS[""]),
         winner("P2Win", "Player two wins!", COLOURS["2"]),
-        single.hint("Each pass pushes your colour towards the other end", 40),
+        single.hint("Fill the bar with your colour to win", 40),
         single.go_button("RestartButton", screen, "Play again", UI_CONTROLLER, "OnClick_Restart", -40),
         single.menu_button(screen, UI_CONTROLLER, -130),
     ], active=False)
