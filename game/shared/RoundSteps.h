@@ -63,7 +63,7 @@ void ShowMiss(platform::Behaviour& owner, platform::Ref<platform::Animator> indi
 // The window and the two characters move while the round plays ("Stop" false).
 void SetBackground(platform::Animator& window, platform::Animator& boy, platform::Animator& girl,
                    bool playing);
-// Removes every note on the field, at the end of the frame.
+// Removes every note on the field: gone for the round at once, released at the end of the frame.
 void ClearChildren(platform::GameObject& parent);
 
 }  // namespace RoundSteps

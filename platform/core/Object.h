@@ -1,6 +1,7 @@
 #pragma once
 // Base of everything the engine owns (scene objects, components, assets), and the weak
-// reference through which game code holds them: a reference to a destroyed object reads as absent.
+// reference through which game code holds them: a reference to a destroyed object reads as absent
+// once the engine has released it at the end of the frame (`destroying()` tells at once).
 #include <memory>
 #include <stdexcept>
 #include <string>

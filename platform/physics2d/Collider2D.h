@@ -2,7 +2,7 @@
 // Base of the 2D colliders: an outline on its object that ray casts meet where the object's
 // transform puts it (world position, z rotation, lossy scale) at the moment of the cast. A
 // collider is in its engine's world while it is live: enabled, on an active object, not yet
-// removed. An object destroyed during a frame keeps its colliders until the frame's end.
+// removed. A destroyed collider, or one on a destroyed object, leaves the world at once.
 #include <cstdint>
 
 #include "platform/core/Component.h"

@@ -1,7 +1,7 @@
 #pragma once
 // What a 2D ray cast met: the collider (absent when the ray met nothing, and once that collider
-// is destroyed), the point where the ray entered it, and how far along the ray that is, in
-// world units and as a fraction of the cast's length.
+// is released at the end of the frame it was destroyed in), the point where the ray entered it,
+// and how far along the ray that is, in world units and as a fraction of the cast's length.
 #include "platform/core/Math.h"
 #include "platform/core/Object.h"
 #include "platform/physics2d/Collider2D.h"
