@@ -1,14 +1,20 @@
 #include "Tovi/storage/AtomicFile.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
-#include <system_error>
+#include <random>
+#include <stdexcept>
 
 namespace Tovi::AtomicFile {
 namespace {
+
+constexpr std::string_view kTemporaryMark = ".tmp";
+constexpr std::size_t kTemporaryTagLength = 8;
 
 [[noreturn]] void fail(int error, const std::string& what) {
     throw std::system_error(error, std::generic_category(), what);
@@ -54,17 +60,33 @@ void syncDirectoryOf(const std::filesystem::path& path) {
     if (fd.get() >= 0) ::fsync(fd.get());
 }
 
-}  // namespace
-
-std::filesystem::path temporaryOf(const std::filesystem::path& path) {
-    return path.string() + ".tmp";
+std::string randomTag() {
+    static constexpr char kAlphabet[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    static std::atomic<unsigned> counter{0};
+    thread_local std::mt19937_64 generator(std::random_device{}() ^ (std::uint64_t(::getpid()) << 32) ^
+                                           counter.fetch_add(1));
+    std::string tag(kTemporaryTagLength, ' ');
+    for (char& c : tag) c = kAlphabet[generator() % (sizeof kAlphabet - 1)];
+    return tag;
 }
 
+// A new file of its own beside `path`, named path + ".tmp-" + a random tag, created with the
+// usual permissions (O_EXCL: never one that exists, whoever made it).
+int createTemporary(const std::filesystem::path& path, std::filesystem::path& temporary) {
+    for (int attempt = 0;; ++attempt) {
+        temporary = path.string() + std::string(kTemporaryMark) + "-" + randomTag();
+        const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (fd >= 0 || errno != EEXIST || attempt == 100) return fd;
+    }
+}
+
+}  // namespace
+
 void Write(const std::filesystem::path& path, std::string_view bytes) {
-    const std::filesystem::path temporary = temporaryOf(path);
-    const std::string name = temporary.string();
+    std::filesystem::path temporary;
     {
-        Descriptor fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+        Descriptor fd(createTemporary(path, temporary));
+        const std::string name = temporary.string();
         if (fd.get() < 0) fail(errno, "can't create " + name);
         try {
             writeAll(fd.get(), bytes, name);
@@ -83,19 +105,51 @@ void Write(const std::filesystem::path& path, std::string_view bytes) {
     syncDirectoryOf(path);
 }
 
-std::string Read(const std::filesystem::path& path) {
+std::string Read(const std::filesystem::path& path, std::size_t limit) {
+    const auto readError = [&](const char* what) {
+        throw ReadError(errno, std::generic_category(), what + path.string());
+    };
     Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (fd.get() < 0) fail(errno, "can't open " + path.string());
+    if (fd.get() < 0) readError("can't open ");
+    struct stat status {};
+    if (::fstat(fd.get(), &status) != 0) readError("can't read ");
+    if (S_ISREG(status.st_mode) && static_cast<std::uintmax_t>(status.st_size) > limit)
+        throw std::length_error("the file holds " + std::to_string(status.st_size) + " bytes, more than the " +
+                                std::to_string(limit) + " a record may");
     std::string content;
     char buffer[4096];
     for (;;) {
         const ssize_t got = ::read(fd.get(), buffer, sizeof buffer);
         if (got < 0) {
             if (errno == EINTR) continue;
-            fail(errno, "can't read " + path.string());
+            readError("can't read ");
         }
         if (got == 0) return content;
         content.append(buffer, static_cast<std::size_t>(got));
+        if (content.size() > limit)
+            throw std::length_error("the file holds more than the " + std::to_string(limit) +
+                                    " bytes a record may");
+    }
+}
+
+bool IsTemporaryOf(const std::filesystem::path& path, const std::filesystem::path& candidate) {
+    if (candidate.parent_path() != path.parent_path()) return false;
+    const std::string name = candidate.filename().string();
+    const std::string stem = path.filename().string() + std::string(kTemporaryMark);
+    if (!name.starts_with(stem)) return false;
+    // The fixed name that earlier builds wrote through, or one of ours.
+    return name.size() == stem.size() ||
+           (name.size() == stem.size() + 1 + kTemporaryTagLength && name[stem.size()] == '-');
+}
+
+void RemoveLeftoverTemporaries(const std::filesystem::path& path) {
+    std::error_code error;
+    std::filesystem::directory_iterator entries(path.has_parent_path() ? path.parent_path() : ".", error);
+    if (error) return;
+    for (const auto& entry : entries) {
+        std::error_code ignored;
+        if (entry.is_regular_file(ignored) && IsTemporaryOf(path, entry.path()))
+            std::filesystem::remove(entry.path(), ignored);
     }
 }
 

@@ -1,20 +1,35 @@
 #pragma once
-// Whole-file reads and writes for the record store. A write goes to a temporary file beside
-// the target, reaches the disk and then takes the target's place, so the file holds either its
-// old or its new content, never a part.
+// Whole-file reads and writes for the record store. A write goes to a temporary file of its
+// own beside the target (a fresh name for every write, so that two writers never share one),
+// reaches the disk and then takes the target's place, so the file holds either its old or its
+// new content, never a part.
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace Tovi::AtomicFile {
+
+// The file could not be opened or read at all (permissions, an I/O error, a folder in its
+// place), as opposed to content that is not what was expected.
+class ReadError : public std::system_error {
+public:
+    using std::system_error::system_error;
+};
 
 // Throws std::system_error naming the file; the target is then as it was, and no temporary
 // file is left behind.
 void Write(const std::filesystem::path& path, std::string_view bytes);
-// Throws std::system_error naming the file when it cannot be opened or read.
-std::string Read(const std::filesystem::path& path);
+// The whole file. Throws ReadError naming the file when it cannot be opened or read, and
+// std::length_error when it holds more than `limit` bytes, without reading them.
+std::string Read(const std::filesystem::path& path, std::size_t limit);
 
-// The temporary file that a write to `path` goes through.
-std::filesystem::path temporaryOf(const std::filesystem::path& path);
+// Whether `candidate` is a temporary file that a write to `path` goes through, or went through
+// before it was cut off.
+bool IsTemporaryOf(const std::filesystem::path& path, const std::filesystem::path& candidate);
+// Removes the temporary files of writes to `path` that a crash left behind; only safe while no
+// other process writes the same file.
+void RemoveLeftoverTemporaries(const std::filesystem::path& path);
 
 }  // namespace Tovi::AtomicFile

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "Tovi/storage/TextUnits.h"
+#include "platform/core/Log.h"
 #include "platform/storage/DataDirectory.h"
 
 namespace Tovi {
@@ -26,6 +27,36 @@ bool Device::SaltKeyVal(std::string_view sk) {
 
 bool Device::VIKeyVal(std::string_view vi) {
     return utf16Length(vi) == 16;
+}
+
+std::string Device::keyProblem() const {
+    const struct {
+        const char* name;
+        const std::string& value;
+        std::size_t length;
+    } keys[] = {{"passwordHash", passwordHash_, 20}, {"saltKey", saltKey_, 18}, {"viKey", viKey_, 16}};
+    std::string wrong;
+    for (const auto& key : keys) {
+        const std::size_t length = utf16Length(key.value);
+        if (length == key.length) continue;
+        wrong += std::string(wrong.empty() ? "" : ", ") + key.name + " has " + std::to_string(length) +
+                 " characters and must have " + std::to_string(key.length);
+    }
+    if (wrong.empty()) return {};
+    return "The storage settings " + name() + " ask for encrypted records, but " + wrong +
+           ": records are neither read nor saved";
+}
+
+bool Device::CheckKeys() const {
+    if (!encrypt_) return true;
+    const std::string problem = keyProblem();
+    if (problem.empty()) return true;
+    if (!keyProblemSaid_.exchange(true)) platform::Log::Error(problem);
+    return false;
+}
+
+void Device::OnLoaded() {
+    CheckKeys();
 }
 
 }  // namespace Tovi

@@ -2,6 +2,7 @@
 // The persistence settings ("Device" in the resources): which lines the file store writes,
 // whether records are also saved on pause, the record file extension, the key material of
 // the record encryption and whether records are encrypted. Also forms record file paths.
+#include <atomic>
 #include <string>
 #include <string_view>
 
@@ -24,7 +25,8 @@ public:
     const std::string& fileType() const { return fileType_; }
     void fileType(std::string value) { fileType_ = std::move(value); }
     // Key material: the password and salt of the key derivation, and the cipher's IV. Authored
-    // with the game only; a new asset has none, so encryption fails until they are set.
+    // with the game only; a new asset has none, so encrypted records are neither read nor
+    // written until they are set.
     const std::string& passwordHash() const { return passwordHash_; }
     void passwordHash(std::string value) { passwordHash_ = std::move(value); }
     const std::string& saltKey() const { return saltKey_; }
@@ -50,6 +52,15 @@ public:
     static bool SaltKeyVal(std::string_view sk);
     static bool VIKeyVal(std::string_view vi);
 
+    // Empty when the three key fields have the lengths the checks above ask for; otherwise one
+    // line naming each field that does not, and how long it must be.
+    std::string keyProblem() const;
+    // With encryption on and a key field of the wrong length: writes keyProblem() as an error,
+    // once for this asset, and returns false. True when the records may be encrypted.
+    bool CheckKeys() const;
+    // The records are encrypted with these settings; their keys are checked at once.
+    void OnLoaded() override;
+
     static auto fieldList() {
         using namespace platform::reflect;
         return fields(field("logType", &Device::logType_), field("saveEvent", &Device::saveEvent_),
@@ -67,6 +78,7 @@ private:
     std::string saltKey_;
     std::string viKey_;
     bool encrypt_ = false;
+    mutable std::atomic<bool> keyProblemSaid_{false};
 };
 
 }  // namespace Tovi

@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "Tovi/storage/AtomicFile.h"
 #include "Tovi/storage/Device.h"
 #include "Tovi/storage/FileDelegate.h"
 #include "Tovi/storage/ISerializable.h"
@@ -37,10 +38,16 @@ public:
     // or with T's defaults (then written at once) when there is no readable file. Registers the
     // file for saving unless its path is registered already; the saves stay bound to the record
     // first opened for a path.
+    //
+    // What is not saved: with no usable data directory, the defaults (path empty, one line for
+    // the process); for a file that cannot be read, or encryption keys that cannot be used, the
+    // defaults, and the file is left alone; for a second copy of the game on the same data
+    // directory, the stored record, and it writes nothing.
     template <Record T>
     static std::shared_ptr<T> Open(std::string_view fileName);
 
-    // Writes the record to its path. A failure leaves the old file and writes an error line.
+    // Writes the record to its path. A failure leaves the old file and writes an error line;
+    // a record without a path, or of a second copy of the game, is not written.
     template <Record T>
     static void Save(const T& file);
 
@@ -60,8 +67,15 @@ template <Record T>
 std::shared_ptr<T> File::Open(std::string_view fileName) {
     auto record = std::make_shared<T>();
     const Device& settings = *Device::instance();
-    const std::string path = Device::filePath(String::insert(T::storageName, "(", ")") +
-                                              std::string(fileName) + settings.fileType());
+    const std::string name = String::insert(T::storageName, "(", ")") + std::string(fileName) + settings.fileType();
+    std::string path;
+    try {
+        path = Device::filePath(name);
+    } catch (const std::runtime_error& e) {
+        // No usable data directory: the game goes on with the defaults and saves nothing.
+        RecordFile::CannotSave(e.what());
+        return record;
+    }
     FileDelegate::Init();
     FileDelegate& hub = FileDelegate::instance();
     RunOnWorkerThread([&] { OpenOnWorker(record, path, settings, hub); });
@@ -72,20 +86,35 @@ std::shared_ptr<T> File::Open(std::string_view fileName) {
 template <Record T>
 void File::OpenOnWorker(std::shared_ptr<T>& record, const std::string& path, const Device& settings,
                         FileDelegate& hub) {
-    std::error_code ignored;
-    bool writeDefaults = !std::filesystem::exists(path, ignored);
+    record->path(path);
+    // Unusable keys: neither the stored file nor a new one is touched (their line was written).
+    if (!settings.CheckKeys()) return;
+    const bool mayWrite = RecordFile::MayWrite(path);
+    std::error_code error;
+    const std::filesystem::file_status state = std::filesystem::status(path, error);
+    bool writeDefaults = state.type() == std::filesystem::file_type::not_found;
+    if (error && !writeDefaults) {
+        RecordFile::Keep(path, error.message());
+        return;
+    }
     if (!writeDefaults) {
         try {
             auto stored = std::make_shared<T>();
-            ReadRecord(nlohmann::json::parse(RecordFile::Read(path, settings)), *stored);
+            ReadRecord(ParseRecord(RecordFile::Read(path, settings)), *stored);
+            stored->path(path);
             record = std::move(stored);
+        } catch (const RecordFile::Unreadable& e) {
+            RecordFile::Keep(path, e.what());
+            return;
         } catch (const std::exception& e) {
-            // An unreadable file that cannot be moved aside is left alone rather than overwritten.
-            writeDefaults = RecordFile::SetAside(path, e.what(), settings);
+            // A second copy leaves the file to the copy that writes; one that cannot be moved
+            // aside is left alone rather than overwritten.
+            writeDefaults = mayWrite && RecordFile::SetAside(path, e.what());
         }
     }
+    if (!mayWrite) return;
+    AtomicFile::RemoveLeftoverTemporaries(path);
     if (writeDefaults) RecordFile::Write(path, RecordText(*record), settings);
-    record->path(path);
     Register(record, path, settings, hub);
 }
 
@@ -114,6 +143,7 @@ void File::Register(const std::shared_ptr<T>& record, const std::string& path, c
 
 template <Record T>
 void File::Save(const T& file) {
+    if (file.path().empty() || !RecordFile::MayWrite(file.path())) return;
     const Device& settings = *Device::instance();
     RunOnWorkerThread([&] { RecordFile::Write(file.path(), RecordText(file), settings); });
 }

@@ -1,11 +1,16 @@
 #pragma once
 // A list of callbacks called in subscription order. Subscribing and unsubscribing are safe from
-// any thread; a call works on the list as it was when the call began.
+// any thread; a call works on the list as it was when the call began. A callback that throws
+// is logged and the others still run.
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <mutex>
 #include <utility>
+#include <string>
 #include <vector>
+
+#include "platform/core/Log.h"
 
 namespace Tovi {
 
@@ -34,7 +39,13 @@ public:
             std::lock_guard lock(mutex_);
             snapshot = callbacks_;
         }
-        for (const auto& entry : snapshot) entry.second(args...);
+        for (const auto& entry : snapshot) {
+            try {
+                entry.second(args...);
+            } catch (const std::exception& e) {
+                platform::Log::Error(std::string("an event listener failed: ") + e.what());
+            }
+        }
     }
 
 private:

@@ -6,6 +6,10 @@
 namespace platform {
 
 class Asset : public Object {
+public:
+    // Called once the asset's authored fields are read, before anyone is handed the asset.
+    virtual void OnLoaded() {}
+
 protected:
     Asset() = default;
 };

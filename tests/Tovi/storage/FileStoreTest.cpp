@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -112,18 +113,23 @@ TEST_F(FileStore, MissingFieldsKeepTheirDefaultsAndOtherMembersAreIgnored) {
     EXPECT_TRUE(log_.errors().empty());
 }
 
-TEST_F(FileStore, WithoutLogFlagsItWritesNoLines) {
+// A file set aside is always told, as the player's records are at stake.
+TEST_F(FileStore, WithoutLogFlagsItWritesOnlyTheLineOfAFileSetAside) {
     settings().logType(Tovi::LogType{0});
     settings().saveEvent(Tovi::SaveEvent::OnPause);
     WriteBytes(dataPath("(storetest.Journal).ea"), "not json");
     File::Open<Journal>("");
     engine_.SendApplicationPause(true);
     engine_.SendApplicationQuit();
-    EXPECT_EQ(log_.texts(), std::vector<std::string>{kHubLine});
+    const std::vector<std::string> texts = log_.texts();
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(texts[0], kHubLine);
+    EXPECT_EQ(texts[1].rfind(kUnreadable, 0), 0u) << texts[1];
 }
 
-// An unreadable file is kept beside as ".bad" (replacing an older copy) and replaced by the
-// defaults, with one error line.
+// An unreadable file is kept beside in the first free numbered copy, the earliest copies staying
+// as they are once all are taken, and replaced by the defaults, with one error line naming the
+// file and its copy.
 TEST_F(FileStore, AnUnreadableFileIsKeptAsideAndTheRecordStartsFromItsDefaults) {
     const auto encryptedJson = [&] {
         settings().encrypt(true);
@@ -148,9 +154,12 @@ TEST_F(FileStore, AnUnreadableFileIsKeptAsideAndTheRecordStartsFromItsDefaults) 
         {"not Base64", Tovi::BinaryString::Write("*not base64*"), true},
     };
     const std::filesystem::path path = dataPath("(storetest.Journal).ea");
-    const std::filesystem::path bad = path.string() + ".bad";
+    int number = 0;
+    std::vector<std::string> kept;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        number = std::min(number + 1, 5);
+        const std::string bad = path.string() + ".bad" + (number == 1 ? "" : "." + std::to_string(number));
         settings().encrypt(c.encrypt);
         WriteBytes(path, c.content);
         log_.clear();
@@ -160,10 +169,15 @@ TEST_F(FileStore, AnUnreadableFileIsKeptAsideAndTheRecordStartsFromItsDefaults) 
         ASSERT_EQ(errors.size(), 1u);
         EXPECT_EQ(errors[0].rfind(kUnreadable, 0), 0u) << errors[0];
         EXPECT_GT(errors[0].size(), kUnreadable.size());
+        EXPECT_TRUE(errors[0].ends_with("\n" + path.string() + " is kept as " + bad)) << errors[0];
         EXPECT_EQ(ReadBytes(bad), c.content);
+        if (number < 5) kept.push_back(c.content);
         File::Open<Journal>("");
         EXPECT_EQ(log_.errors().size(), 1u) << "the defaults were written in the configured form";
     }
+    for (int i = 1; i < 5; ++i)
+        EXPECT_EQ(ReadBytes(path.string() + ".bad" + (i == 1 ? "" : "." + std::to_string(i))),
+                  kept[static_cast<size_t>(i - 1)]);
 }
 
 // Only the test below opens it: the instance lives for the process.

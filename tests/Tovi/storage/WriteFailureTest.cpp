@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "StoreFixture.h"
-#include "Tovi/storage/AtomicFile.h"
 #include "Tovi/storage/File.h"
 #include "platform/core/Trace.h"
 
@@ -77,44 +76,56 @@ TEST_F(WriteFailure, AFullDiskLeavesTheOldContentAndNoPartOfTheNew) {
     expectOnlyTheFile(journal->path());
 }
 
+// A temporary name one past what the file system takes, beside a record name it still takes.
 TEST_F(WriteFailure, AFileThatCannotBeCreatedLeavesTheOldContent) {
-    const auto journal = openStored();
-    std::filesystem::create_directory(Tovi::AtomicFile::temporaryOf(journal->path()));
+    const std::string slot(250 - std::string("(storetest.Journal).ea").size(), 'n');
+    const std::string path = dataPath("(storetest.Journal)" + slot + ".ea").string();
+    WriteBytes(path, kStored);
+    const auto journal = File::Open<Journal>(slot);
+    journal->count = 9;
+    log_.clear();
     File::Save(*journal);
-    EXPECT_EQ(ReadBytes(journal->path()), kStored);
-    expectOneErrorNaming(journal->path());
+    EXPECT_EQ(ReadBytes(path), kStored);
+    expectOneErrorNaming(path);
+    expectOnlyTheFile(path);
 }
 
 TEST_F(WriteFailure, OpeningStillGivesTheDefaultsWhenTheyCannotBeWritten) {
     const std::string path = dataPath("(storetest.Journal).ea").string();
-    std::filesystem::create_directory(Tovi::AtomicFile::temporaryOf(path));
-    const auto journal = File::Open<Journal>("");
+    std::shared_ptr<Journal> journal;
+    {
+        const FileSizeLimit limit(1);
+        journal = File::Open<Journal>("");
+    }
     EXPECT_EQ(journal->count, 3);
     EXPECT_EQ(journal->path(), path);
     EXPECT_FALSE(std::filesystem::exists(path));
     expectOneErrorNaming(path);
 
     // Registered all the same: the quit save tries again.
-    std::filesystem::remove(Tovi::AtomicFile::temporaryOf(path));
     engine_.SendApplicationQuit();
     EXPECT_EQ(ReadBytes(path), kDefaultJournal);
 }
 
-// A save cut off after its temporary file was written, before the rename, as a crash or a power
-// loss leaves it: the record reads its old content, and the next save puts the new one in place.
-TEST_F(WriteFailure, ACrashBeforeTheRenameLeavesTheOldContent) {
+// Saves cut off after their temporary files were written, before the rename, as a crash or a
+// power loss leaves them (and the one fixed name that earlier builds used, even as a folder):
+// the record reads its old content, the leftovers go, and the next save puts the new one in place.
+TEST_F(WriteFailure, LeftoversOfSavesCutOffNeitherBlockNorStay) {
     const std::string path = dataPath("(storetest.Journal).ea").string();
     WriteBytes(path, kStored);
-    WriteBytes(Tovi::AtomicFile::temporaryOf(path), R"({"count":9,"title":"lost","marks":[]})");
+    WriteBytes(path + ".tmp-Ab3dE6gH", R"({"count":9,"title":"lost","marks":[]})");
+    WriteBytes(path + ".tmp", R"({"count":9,"title":"lost","marks":[]})");
     const auto journal = File::Open<Journal>("");
     EXPECT_EQ(journal->count, 8);
     EXPECT_EQ(journal->title, "kept");
     EXPECT_TRUE(log_.errors().empty());
+    expectOnlyTheFile(path);
 
+    std::filesystem::create_directory(path + ".tmp");
     journal->count = 10;
     File::Save(*journal);
     EXPECT_EQ(ReadBytes(path), R"({"count":10,"title":"kept","marks":[]})");
-    expectOnlyTheFile(path);
+    EXPECT_TRUE(log_.errors().empty());
 }
 
 TEST_F(WriteFailure, OnlyWritesThatTookPlaceReachTheTrace) {
@@ -125,8 +136,10 @@ TEST_F(WriteFailure, OnlyWritesThatTookPlaceReachTheTrace) {
         if (line["ev"] == "file") events.push_back(line);
     });
     const auto journal = File::Open<Journal>("");
-    std::filesystem::create_directory(Tovi::AtomicFile::temporaryOf(journal->path()));
-    File::Save(*journal);
+    {
+        const FileSizeLimit limit(1);
+        File::Save(*journal);
+    }
     platform::Trace::sink({});
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events[0]["path"], journal->path());
