@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Tovi/Audio/AudioList.h"
+#include "game/round/NoteLumbra.h"
 #include "game/round/TypeNote.h"
 #include "game/round/Week.h"
 #include "platform/animation/Animator.h"
@@ -52,7 +53,7 @@ public:
             field("aniDown", &G::aniDown), field("aniRight", &G::aniRight),
             field("resultCheckLeft", &G::resultCheckLeft), field("resultCheckUp", &G::resultCheckUp),
             field("resultCheckDown", &G::resultCheckDown), field("resultCheckRight", &G::resultCheckRight),
-            field("listNotes", &G::listNotes), field("currentWeek", &G::currentWeek),
+            field<NoteLumbra>("listNotes", &G::listNotes), field("currentWeek", &G::currentWeek),
             field("listWeeks", &G::listWeeks), field("notesPass", &G::notesPass),
             field("notesMiss", &G::notesMiss), field("aniWindow", &G::aniWindow), field("aniBoy", &G::aniBoy),
             field("aniGirl", &G::aniGirl), field("particleNextWeek", &G::particleNextWeek),

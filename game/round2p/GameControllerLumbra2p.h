@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/round/TypeNote.h"
+#include "game/round2p/NoteLumbra2p.h"
 #include "game/round/Week.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
@@ -57,7 +58,7 @@ public:
             field("aniLeft2", &G::aniLeft2), field("aniUp2", &G::aniUp2), field("aniDown2", &G::aniDown2),
             field("aniRight2", &G::aniRight2), field("resultCheckLeft2", &G::resultCheckLeft2),
             field("resultCheckUp2", &G::resultCheckUp2), field("resultCheckDown2", &G::resultCheckDown2),
-            field("resultCheckRight2", &G::resultCheckRight2), field("listNotes", &G::listNotes),
+            field("resultCheckRight2", &G::resultCheckRight2), field<NoteLumbra2p>("listNotes", &G::listNotes),
             field("currentWeek", &G::currentWeek), field("listWeeks", &G::listWeeks),
             field("notesPass", &G::notesPass), field("aniWindow", &G::aniWindow), field("aniBoy", &G::aniBoy),
             field("aniGirl", &G::aniGirl), field("instAudioSource", &G::instAudioSource),

@@ -14,7 +14,7 @@ void Codec<std::vector<AnimatorValue>>::read(const nlohmann::json& v, std::vecto
         else if (value.is_number_integer())
             out.push_back({name, AnimatorValue::Type::Int, value.get<int>()});
         else
-            throw FieldError(name, "expected true, false or a whole number, found " + value.dump());
+            throw FieldError(name, "expected true, false or a whole number, found " + quote(value));
     }
 }
 

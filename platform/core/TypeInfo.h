@@ -24,6 +24,9 @@ public:
     // An object of the scene being built by path from its root, or a template ("prefab:Name").
     virtual GameObject* FindObject(std::string_view path) = 0;
     virtual std::string ContentPath(std::string_view relative) const = 0;
+    // Whether members that name no field are passed over rather than refused: stored records
+    // are read that way, so that a file of a newer build still reads; authored content is not.
+    virtual bool skipsUnknownMembers() const { return false; }
 };
 
 // Originals to copies, for references inside a copied tree.

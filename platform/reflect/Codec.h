@@ -1,6 +1,8 @@
 #pragma once
 // How each kind of field value is read from authored JSON, written to JSON and copied into a
 // copy of a template. Modules add specializations for their own value types (sprites, clips).
+#include <cstdint>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
@@ -31,20 +33,29 @@ private:
     std::string field_;
 };
 
+enum class UnknownMembers { Refuse, Skip };
+
 // Reading values outside a scene (records, configuration assets): references are refused.
 class PlainContext : public ReadContext {
 public:
-    explicit PlainContext(std::string contentDir = {}) : contentDir_(std::move(contentDir)) {}
+    explicit PlainContext(std::string contentDir = {}, UnknownMembers unknown = UnknownMembers::Refuse)
+        : contentDir_(std::move(contentDir)), unknown_(unknown) {}
     GameObject* FindObject(std::string_view path) override;
     std::string ContentPath(std::string_view relative) const override;
+    bool skipsUnknownMembers() const override { return unknown_ == UnknownMembers::Skip; }
 
 private:
     std::string contentDir_;
+    UnknownMembers unknown_;
 };
 
 [[noreturn]] void fail(const std::string& message);
 void expectType(const nlohmann::json& value, bool ok, const char* expected);
+// A value as a message quotes it: cut to a few dozen characters, however large or deep.
+std::string quote(const nlohmann::json& value);
 Object* remapped(const Object* original, const CopyMap& map);
+// The whole number held by `v` when it lies in [minimum, maximum]; a FieldError otherwise.
+std::int64_t wholeNumber(const nlohmann::json& v, std::int64_t minimum, std::uint64_t maximum);
 
 template <class T, class Enable = void>
 struct Codec;
@@ -54,15 +65,27 @@ struct Codec;
 nlohmann::ordered_json writeFloating(double v);
 double readFloating(const nlohmann::json& v);
 
+// A float field refuses a finite number beyond the float's range.
+float narrowFloating(double v);
+
 template <class T>
 struct Codec<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_v<T, bool>>> {
     static void read(const nlohmann::json& v, T& out, ReadContext&) {
-        if constexpr (std::is_floating_point_v<T>) {
+        if constexpr (std::is_same_v<T, float>) {
+            out = narrowFloating(readFloating(v));
+        } else if constexpr (std::is_floating_point_v<T>) {
             out = static_cast<T>(readFloating(v));
         } else {
             expectType(v, v.is_number(), "a number");
             expectType(v, v.is_number_integer(), "a whole number");
-            out = v.get<T>();
+            if constexpr (std::is_unsigned_v<T> && sizeof(T) == sizeof(std::uint64_t)) {
+                if (v.is_number_unsigned()) {
+                    out = v.get<T>();
+                    return;
+                }
+            }
+            out = static_cast<T>(wholeNumber(v, static_cast<std::int64_t>(std::numeric_limits<T>::min()),
+                                             static_cast<std::uint64_t>(std::numeric_limits<T>::max())));
         }
     }
     static nlohmann::ordered_json write(const T& v) {
@@ -94,11 +117,20 @@ struct Codec<std::string> {
     static void copy(const std::string& src, std::string& dst, const CopyMap&) { dst = src; }
 };
 
+// Enumerations read as their whole numbers: any value of the underlying type, or, where the
+// enumeration declares its range in an EnumRange (see Fields.h), a value of that range.
 template <class T>
 struct Codec<T, std::enable_if_t<std::is_enum_v<T>>> {
     static void read(const nlohmann::json& v, T& out, ReadContext&) {
+        using U = std::underlying_type_t<T>;
         expectType(v, v.is_number_integer(), "a whole number");
-        out = static_cast<T>(v.get<std::underlying_type_t<T>>());
+        if constexpr (requires { EnumRange<T>::first; }) {
+            out = static_cast<T>(wholeNumber(v, static_cast<std::int64_t>(EnumRange<T>::first),
+                                             static_cast<std::uint64_t>(EnumRange<T>::last)));
+        } else {
+            out = static_cast<T>(wholeNumber(v, static_cast<std::int64_t>(std::numeric_limits<U>::min()),
+                                             static_cast<std::uint64_t>(std::numeric_limits<U>::max())));
+        }
     }
     static nlohmann::ordered_json write(const T& v) { return static_cast<std::underlying_type_t<T>>(v); }
     static void copy(const T& src, T& dst, const CopyMap&) { dst = src; }
@@ -152,7 +184,8 @@ struct Codec<std::vector<T>> {
 };
 
 // Objects with a field list (records, components, assets): a JSON object in field order;
-// a key that is not a field is an error, a field that is not given keeps its default.
+// a key that is not a field is an error (unless the context skips such members), a field that
+// is not given keeps its default.
 template <class T>
 void readFields(const nlohmann::json& v, T& out, ReadContext& context);
 template <class T>
@@ -186,7 +219,7 @@ void readFields(const nlohmann::json& v, T& out, ReadContext& context) {
                 throw;
             }
         });
-        if (!found) throw FieldError(key, "no such field");
+        if (!found && !context.skipsUnknownMembers()) throw FieldError(key, "no such field");
     }
 }
 

@@ -12,7 +12,9 @@
 
 namespace platform::reflect {
 
-template <class C, class T>
+// `Carried` are the component types that every template a field refers to must carry, as the
+// code that copies the template relies on them; scene loading refuses a template without them.
+template <class C, class T, class... Carried>
 struct Field {
     const char* name;
     T C::*member;
@@ -24,10 +26,21 @@ struct Method {
     void (C::*function)();
 };
 
-template <class C, class T>
-constexpr Field<C, T> field(const char* name, T C::*member) {
+// field("speed", &Note::speed), or field<Note>("notes", &Spawner::notes) for templates that
+// must carry a Note.
+template <class... Carried, class C, class T>
+constexpr Field<C, T, Carried...> field(const char* name, T C::*member) {
     return {name, member};
 }
+
+// An enumeration whose values form a range declares it, and values outside it are refused
+// where they are read:
+//
+//     template <> struct platform::reflect::EnumRange<TypeNote> {
+//         static constexpr TypeNote first = TypeNote::Left, last = TypeNote::Right;
+//     };
+template <class E>
+struct EnumRange;
 
 template <class C>
 constexpr Method<C> method(const char* name, void (C::*function)()) {
@@ -62,8 +75,8 @@ concept HasFields = requires {
 
 template <class T>
 struct IsField : std::false_type {};
-template <class C, class T>
-struct IsField<Field<C, T>> : std::true_type {};
+template <class C, class T, class... Carried>
+struct IsField<Field<C, T, Carried...>> : std::true_type {};
 
 template <class T>
 struct IsMethod : std::false_type {};

@@ -10,6 +10,38 @@
 
 namespace platform::reflect {
 
+template <class F>
+struct CarriedBy;
+template <class C, class T, class... Carried>
+struct CarriedBy<Field<C, T, Carried...>> {
+    // Refuses a template (or list of templates) without one of the components it must carry.
+    static void check(const T& value) {
+        if constexpr (sizeof...(Carried) > 0) {
+            if constexpr (requires { value.size(); }) {
+                for (std::size_t i = 0; i < value.size(); ++i) {
+                    try {
+                        (carries<Carried>(value[i].get()), ...);
+                    } catch (FieldError& e) {
+                        e.prefix("[" + std::to_string(i) + "]");
+                        throw;
+                    }
+                }
+            } else {
+                (carries<Carried>(value.get()), ...);
+            }
+        }
+    }
+
+private:
+    template <class Component>
+    static void carries(const GameObject* object) {
+        if (!object || object->GetComponent<Component>()) return;
+        const TypeInfo* type = TypeRegistry::instance().Find(std::type_index(typeid(Component)));
+        fail("'" + object->name() + "' has no " + (type ? type->name : std::string(typeid(Component).name())) +
+             ", which this field's objects must carry");
+    }
+};
+
 template <class T>
 TypeInfo describe(std::string name) {
     TypeInfo info;
@@ -17,11 +49,13 @@ TypeInfo describe(std::string name) {
     info.type = std::type_index(typeid(T));
     forEachField<T>([&](const auto& f) {
         using Value = std::decay_t<decltype(std::declval<T&>().*(f.member))>;
+        using Carried = CarriedBy<std::decay_t<decltype(f)>>;
         const auto member = f.member;
         info.fields.push_back(
             FieldInfo{f.name,
                       [member](Object& target, const nlohmann::json& value, ReadContext& context) {
                           Codec<Value>::read(value, static_cast<T&>(target).*member, context);
+                          Carried::check(static_cast<T&>(target).*member);
                       },
                       [member](const Object& source, nlohmann::ordered_json& out) {
                           out = Codec<Value>::write(static_cast<const T&>(source).*member);

@@ -20,6 +20,20 @@ std::unordered_map<std::string, Ref<GameObject>>& templates() {
     return loaded;
 }
 
+std::vector<std::string>& loadingTemplates() {
+    static std::vector<std::string> loading;
+    return loading;
+}
+
+// Marks a template as being loaded for as long as it lives.
+class Loading {
+public:
+    explicit Loading(const std::string& name) { loadingTemplates().push_back(name); }
+    Loading(const Loading&) = delete;
+    Loading& operator=(const Loading&) = delete;
+    ~Loading() { loadingTemplates().pop_back(); }
+};
+
 }  // namespace
 
 GameObject* AssetContext::FindObject(std::string_view path) {
@@ -61,9 +75,14 @@ GameObject& Resources::LoadTemplate(const std::string& name) {
     if (GameObject* loaded = templates()[name].get()) return *loaded;
     const std::filesystem::path file = Path("resources/" + name + ".prefab.json");
     if (!std::filesystem::exists(file)) throw LoadError(file.string() + ": no such template");
+    const Loading loading(name);
     GameObject& root = SceneLoader::BuildTemplate(Engine::current(), file);
     templates()[name] = &root;
     return root;
+}
+
+const std::vector<std::string>& Resources::templatesBeingLoaded() {
+    return loadingTemplates();
 }
 
 void Resources::Clear() {

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 #include <typeindex>
+#include <vector>
 
 #include "platform/reflect/Codec.h"
 #include "platform/resources/Asset.h"
@@ -46,12 +47,16 @@ public:
         } catch (const reflect::FieldError& e) {
             throw LoadError(file.string() + ": " + name + "." + e.field() + ": " + e.what());
         }
+        asset->OnLoaded();
         assets()[key] = asset;
         return asset;
     }
 
     // The template content/resources/<name>.prefab.json; throws LoadError when missing or broken.
     static GameObject& LoadTemplate(const std::string& name);
+    // The templates whose loading is under way, outermost first: one that a template refers to
+    // while it loads would never finish.
+    static const std::vector<std::string>& templatesBeingLoaded();
 
     // Parses a JSON file; throws LoadError naming the file and the position of a syntax error.
     static nlohmann::json ReadJson(const std::filesystem::path& file);

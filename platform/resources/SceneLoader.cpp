@@ -1,5 +1,6 @@
 #include "platform/resources/SceneLoader.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -14,6 +15,16 @@ namespace {
 
 using nlohmann::json;
 
+// Deepest object tree a scene or template may hold: far deeper than any authored one, and
+// shallow enough for everything that walks a tree level by level.
+constexpr int kMaxDepth = 100;
+
+// "scale" + "[1]" is "scale[1]"; "listWeeks" + "2.maxNote"... as FieldError paths read.
+std::string joined(const std::string& key, const std::string& field) {
+    if (field.empty()) return key;
+    return field.front() == '[' ? key + field : key + "." + field;
+}
+
 struct PendingFields {
     Component* component;
     const TypeInfo* type;
@@ -27,7 +38,16 @@ public:
         : engine_(engine), file_(file), scene_(scene), isTemplate_(isTemplate) {}
 
     GameObject* FindObject(std::string_view path) override {
-        if (path.starts_with("prefab:")) return &Resources::LoadTemplate(std::string(path.substr(7)));
+        if (path.starts_with("prefab:")) {
+            const std::string name(path.substr(7));
+            const std::vector<std::string>& loading = Resources::templatesBeingLoaded();
+            if (std::ranges::find(loading, name) != loading.end()) {
+                std::string chain;
+                for (auto it = std::ranges::find(loading, name); it != loading.end(); ++it) chain += *it + " -> ";
+                reflect::fail("the template '" + name + "' refers back to itself: " + chain + name);
+            }
+            return &Resources::LoadTemplate(name);
+        }
         const size_t slash = path.find('/');
         const std::string_view rootName = path.substr(0, slash);
         for (GameObject* root : roots_) {
@@ -46,7 +66,9 @@ public:
         throw LoadError(file_.string() + ": " + (objectPath.empty() ? "" : objectPath + ": ") + message);
     }
 
-    GameObject& object(const json& authored, Transform* parent, const std::string& parentPath) {
+    GameObject& object(const json& authored, Transform* parent, const std::string& parentPath, int depth = 1) {
+        if (depth > kMaxDepth)
+            fail(parentPath, "children: objects nest deeper than " + std::to_string(kMaxDepth) + " levels");
         if (!authored.is_object() || !authored.contains("name") || !authored["name"].is_string())
             fail(parentPath, "an object needs a \"name\"");
         const std::string name = authored["name"].get<std::string>();
@@ -78,12 +100,14 @@ public:
                     for (const json& c : value) component(created, c, path);
                 } else if (key == "children") {
                     if (!value.is_array()) reflect::fail("expected a list of objects");
-                    for (const json& child : value) object(child, &created.transform(), path);
+                    for (const json& child : value) object(child, &created.transform(), path, depth + 1);
                 } else {
                     fail(path, "unknown key \"" + key + "\"");
                 }
             } catch (const reflect::FieldError& e) {
-                fail(path, key + (e.field().empty() ? "" : "." + e.field()) + ": " + e.what());
+                fail(path, joined(key, e.field()) + ": " + e.what());
+            } catch (const json::exception&) {
+                fail(path, key + ": a value of an unexpected kind");
             }
         }
         return created;
@@ -115,13 +139,13 @@ public:
                 try {
                     field->read(*p.component, value, *this);
                 } catch (const reflect::FieldError& e) {
-                    const std::string where =
-                        e.field().empty()
-                            ? key
-                            : (e.field().front() == '[' ? key + e.field() : key + "." + e.field());
-                    fail(p.objectPath, p.type->name + "." + where + ": " + e.what());
+                    fail(p.objectPath, p.type->name + "." + joined(key, e.field()) + ": " + e.what());
                 } catch (const LoadError&) {
                     throw;
+                } catch (const json::exception&) {
+                    fail(p.objectPath, p.type->name + "." + key + ": a value of an unexpected kind");
+                } catch (const std::exception& e) {
+                    fail(p.objectPath, p.type->name + "." + key + ": " + e.what());
                 }
             }
         }
@@ -159,7 +183,7 @@ void SceneLoader::Install(Engine& engine) {
     std::vector<std::string> names;
     for (const json& name : document["scenes"]) {
         if (!name.is_string())
-            throw LoadError(file.string() + ": scenes: expected scene names, found " + name.dump());
+            throw LoadError(file.string() + ": scenes: expected scene names, found " + reflect::quote(name));
         names.push_back(name.get<std::string>());
     }
     engine.scenes().buildList(std::move(names));
