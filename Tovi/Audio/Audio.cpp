@@ -27,6 +27,9 @@ void Audio::OnInitialized() {
     backgroundMusic = &channel("BACKGROUND MUSIC", musicSetting);
     platform::DontDestroyOnLoad(backgroundMusic->gameObject());
     platform::DontDestroyOnLoad(soundEffect->gameObject());
+    // Every scene opens with the remembered switches, whether or not it has a switch of its own.
+    LoadSoundState();
+    LoadMusicState();
 }
 
 void Audio::Play(AudioList key, float volume) {

@@ -207,6 +207,7 @@ int Application::Run() {
     quitSignal = false;
     std::signal(SIGINT, onSignal);
     std::signal(SIGTERM, onSignal);
+    std::signal(SIGHUP, onSignal);
 
     // The engine outlives this call where the frame loop does (in a browser page).
     auto running = std::make_shared<Engine>();
