@@ -165,6 +165,10 @@ RaycastHit2D Physics2DWorld::Raycast(Vec2 origin, Vec2 direction, float distance
     if (joinedOrLeft_ || followedPlacements_ != Transform::placementChanges() ||
         followedShapes_ != Collider2D::shapeChanges()) {
         for (const auto& entry : bodies_) follow(*entry);
+        // Box2D keeps every body moved in a buffer that only a step empties; a step of no time
+        // pairs the moved bodies (static bodies make no contacts) and empties it, so that it
+        // does not grow for as long as the game runs.
+        world_->Step(0, 0, 0);
         followedPlacements_ = Transform::placementChanges();
         followedShapes_ = Collider2D::shapeChanges();
         joinedOrLeft_ = false;
