@@ -1,7 +1,9 @@
 #include "platform/core/Engine.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
+#include <string>
 
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
@@ -156,7 +158,16 @@ void Engine::Step(double realDelta) {
     routines_.realtime = clock_.realtime;
 
     for (const auto& m : modules_) m->BeginFrame();
-    while (clock_.fixedAccumulator >= Clock::fixedStep) {
+    for (int steps = 0; clock_.fixedAccumulator >= Clock::fixedStep; ++steps) {
+        if (steps == Clock::maximumFixedSteps) {
+            if (!fixedStepsDropped_)
+                Log::Warning("the fixed steps fell " + std::to_string(clock_.fixedAccumulator) +
+                             " s behind in one frame: dropped, as they are whenever more than " +
+                             std::to_string(Clock::maximumFixedSteps) + " are due at once");
+            fixedStepsDropped_ = true;
+            clock_.fixedAccumulator = std::fmod(clock_.fixedAccumulator, Clock::fixedStep);
+            break;
+        }
         clock_.fixedAccumulator -= Clock::fixedStep;
         runUpdates(&Component::FixedUpdate);
     }

@@ -173,6 +173,7 @@ private:
     int suspended_ = 0;
     bool paused_ = false;
     bool quitRequested_ = false;
+    bool fixedStepsDropped_ = false;
     Engine* previous_ = nullptr;
 };
 

@@ -1,7 +1,9 @@
 #include "platform/core/Script.h"
 
 #include <charconv>
+#include <cmath>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 #include "platform/core/Engine.h"
@@ -13,10 +15,18 @@
 namespace platform {
 namespace {
 
+// A finite number; "nan" and "inf" are not.
 bool parseNumber(const std::string& text, double& out) {
     const char* end = text.data() + text.size();
     auto [ptr, ec] = std::from_chars(text.data(), end, out);
-    return ec == std::errc() && ptr == end;
+    return ec == std::errc() && ptr == end && std::isfinite(out);
+}
+
+// Empty when `value` is a float the command can use; otherwise why not.
+std::string unusableFloat(double value) {
+    if (std::fabs(value) > std::numeric_limits<float>::max()) return "is too large";
+    if (value != 0 && std::fabs(value) < std::numeric_limits<float>::min()) return "is too close to 0 (use 0)";
+    return {};
 }
 
 struct Shape {
@@ -32,6 +42,8 @@ constexpr Shape shapes[] = {{"click", 1, false},   {"tap", 2, true},     {"key",
 }  // namespace
 
 Script Script::Load(const std::filesystem::path& file) {
+    std::error_code ignored;
+    if (std::filesystem::is_directory(file, ignored)) throw ScriptError(file.string() + ": is a folder, not a script");
     std::ifstream in(file);
     if (!in) throw ScriptError(file.string() + ": cannot be read");
     std::stringstream text;
@@ -72,8 +84,12 @@ Script Script::Parse(const std::string& text, const std::string& sourceName) {
             fail("'" + command.verb + "' takes " + std::to_string(shape->args) + " argument(s)");
         if (shape->numeric)
             for (const std::string& arg : command.args) {
-                double ignored;
-                if (!parseNumber(arg, ignored)) fail("'" + arg + "' is not a number");
+                double value;
+                if (!parseNumber(arg, value)) fail("'" + arg + "' is not a number");
+                if (const std::string why = unusableFloat(value); !why.empty()) fail("'" + arg + "' " + why);
+                if (command.verb == "timescale" && (value < 0 || value > Clock::maximumTimeScale))
+                    fail("time scale '" + arg + "' is not from 0 to 100");
+                command.numbers.push_back(static_cast<float>(value));
             }
         script.commands_.push_back(std::move(command));
     }
@@ -104,7 +120,7 @@ void Script::run(Engine& engine, ScriptInput* input, const ScriptCommand& c) {
             Log::Warning("script line " + std::to_string(c.line) + ": '" + c.verb +
                          "' needs the input module");
         } else if (c.verb == "tap") {
-            input->Tap(std::stof(c.args[0]), std::stof(c.args[1]));
+            input->Tap(c.numbers[0], c.numbers[1]);
         } else {
             input->Key(c.args[0]);
         }
@@ -115,7 +131,7 @@ void Script::run(Engine& engine, ScriptInput* input, const ScriptCommand& c) {
     } else if (c.verb == "quit") {
         engine.Quit();
     } else if (c.verb == "timescale") {
-        engine.clock().timeScale = std::max(0.0f, std::stof(c.args[0]));
+        engine.clock().timeScale = c.numbers[0];
     }
 }
 

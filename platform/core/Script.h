@@ -1,7 +1,7 @@
 #pragma once
 // Test and demo scripts: one command per line, "<seconds> <command> [args]", seconds since the
 // run began (pauses included) in non-decreasing order; '#' starts a comment.
-//   click PATH | tap X Y | key NAME | pause | resume | quit | timescale V
+//   click PATH | tap X Y | key NAME | pause | resume | quit | timescale V (0 to 100)
 // While the game is paused, clicks, taps and keys reach nothing, as on a device in the
 // background.
 #include <filesystem>
@@ -17,6 +17,7 @@ struct ScriptCommand {
     double at = 0;
     std::string verb;
     std::vector<std::string> args;
+    std::vector<float> numbers;  // the arguments of tap and timescale, read
     int line = 0;
 };
 

@@ -51,7 +51,7 @@ float Time::timeScale() {
     return clock().timeScale;
 }
 void Time::timeScale(float value) {
-    clock().timeScale = std::max(0.0f, value);
+    if (value == value) clock().timeScale = std::clamp(value, 0.0f, Clock::maximumTimeScale);
 }
 float Time::fixedDeltaTime() {
     return static_cast<float>(Clock::fixedStep);

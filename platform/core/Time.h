@@ -16,6 +16,7 @@ public:
     static double timeAsDouble();
     static double realtimeAsDouble();
     static float timeScale();
+    // Kept within 0 to Clock::maximumTimeScale; not a number changes nothing.
     static void timeScale(float value);
     static float fixedDeltaTime();
     static long frameCount();
@@ -27,6 +28,10 @@ public:
 struct Clock {
     static constexpr double fixedStep = 0.02;
     static constexpr double maximumDelta = 1.0 / 3.0;
+    // The time scale lies from 0 to this; and fixed steps that fall further behind than this
+    // many in one frame are dropped rather than caught up.
+    static constexpr float maximumTimeScale = 100;
+    static constexpr int maximumFixedSteps = 1000;
     // Frame steps are sums of doubles and delays are floats: 0.1 + 0.1 + 0.1 must satisfy a
     // delay of 0.3f. A microsecond is far below anything a player or a test can tell apart.
     static constexpr double tolerance = 1e-6;

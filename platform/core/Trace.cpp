@@ -1,6 +1,8 @@
 #include "platform/core/Trace.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <mutex>
 
 namespace platform {
@@ -8,6 +10,7 @@ namespace {
 
 std::mutex traceMutex;
 std::FILE* traceFile = nullptr;
+int writeError = 0;  // the first error a write of the trace file met
 Trace::Sink traceSink;
 Trace::Clock traceClock;
 
@@ -16,14 +19,19 @@ Trace::Clock traceClock;
 bool Trace::Open(const std::string& path) {
     std::lock_guard lock(traceMutex);
     if (traceFile) std::fclose(traceFile);
+    writeError = 0;
     traceFile = std::fopen(path.c_str(), "w");
     return traceFile != nullptr;
 }
 
-void Trace::Close() {
+bool Trace::Close(std::string* failure) {
     std::lock_guard lock(traceMutex);
-    if (traceFile) std::fclose(traceFile);
+    if (traceFile && std::fclose(traceFile) != 0 && writeError == 0) writeError = errno;
     traceFile = nullptr;
+    const int error = writeError;
+    writeError = 0;
+    if (error != 0 && failure) *failure = std::strerror(error);
+    return error == 0;
 }
 
 void Trace::sink(Sink sink) {
@@ -50,8 +58,8 @@ void Trace::Emit(std::string_view ev, nlohmann::ordered_json fields) {
     for (auto& [key, value] : fields.items()) line[key] = std::move(value);
     if (traceFile) {
         const std::string text = line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-        std::fputs(text.c_str(), traceFile);
-        std::fputc('\n', traceFile);
+        if ((std::fputs(text.c_str(), traceFile) < 0 || std::fputc('\n', traceFile) == EOF) && writeError == 0)
+            writeError = errno;
     }
     if (traceSink) {
         auto sink = traceSink;
@@ -62,7 +70,7 @@ void Trace::Emit(std::string_view ev, nlohmann::ordered_json fields) {
 
 void Trace::Flush() {
     std::lock_guard lock(traceMutex);
-    if (traceFile) std::fflush(traceFile);
+    if (traceFile && std::fflush(traceFile) != 0 && writeError == 0) writeError = errno;
 }
 
 }  // namespace platform

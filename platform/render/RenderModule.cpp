@@ -50,7 +50,8 @@ void RenderModule::Render() {
 
 void RenderModule::EndFrame() {
     if (!drawsThisFrame()) return;
-    for (const std::string& path : screenshots_) renderer_.target().SavePng(path);
+    for (const std::string& path : screenshots_)
+        if (!renderer_.target().SavePng(path)) ++failedScreenshots_;
     screenshots_.clear();
     renderer_.Present();
 }

@@ -19,6 +19,8 @@ public:
     Renderer& renderer() { return renderer_; }
     // Writes this frame as a PNG just before it is shown.
     void RequestScreenshot(std::string path);
+    // How many of the requested screenshots could not be written (each with its error line).
+    int failedScreenshots() const { return failedScreenshots_; }
     // An offscreen run that only takes screenshots draws just the frames it saves, so that a
     // long headless run with one picture costs no more than one without.
     void drawOnlyForScreenshots(bool value) { drawOnlyForScreenshots_ = value; }
@@ -33,6 +35,7 @@ private:
     Engine& engine_;
     Renderer renderer_;
     std::vector<std::string> screenshots_;
+    int failedScreenshots_ = 0;
     bool drawOnlyForScreenshots_ = false;
 };
 

@@ -1,6 +1,7 @@
 #include "platform/runtime/Application.h"
 
 #include <atomic>
+#include <charconv>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -150,8 +151,9 @@ bool loadFirstScene(Engine& engine, const std::string& scene) {
     }
     std::string name = scene.empty() ? scenes.buildList().front() : scene;
     if (!scene.empty() && scene.find_first_not_of("0123456789") == std::string::npos) {
-        const size_t index = std::stoul(scene);
-        if (index >= scenes.buildList().size()) {
+        std::size_t index = 0;
+        const auto [end, error] = std::from_chars(scene.data(), scene.data() + scene.size(), index);
+        if (error != std::errc() || end != scene.data() + scene.size() || index >= scenes.buildList().size()) {
             Log::Error("scene index " + scene + " is outside the build list of " +
                        std::to_string(scenes.buildList().size()) + " scenes");
             return false;
@@ -159,6 +161,14 @@ bool loadFirstScene(Engine& engine, const std::string& scene) {
         name = scenes.buildList()[index];
     }
     return scenes.LoadNow(name);
+}
+
+// Closes the trace, saying so when it could not all be written; false then.
+bool closeTrace(const Options& options) {
+    std::string failure;
+    if (Trace::Close(&failure)) return true;
+    std::fprintf(stderr, "lumbra: cannot write the trace file %s: %s\n", options.trace.c_str(), failure.c_str());
+    return false;
 }
 
 }  // namespace
@@ -212,6 +222,7 @@ int Application::Run() {
     // The engine outlives this call where the frame loop does (in a browser page).
     auto running = std::make_shared<Engine>();
     Engine& engine = *running;
+    RenderModule* renderModule = nullptr;
     {
         try {
             SceneLoader::Install(engine);
@@ -239,6 +250,7 @@ int Application::Run() {
             }
             if (!options_.screenshots.empty())
                 engine.AddModule(std::make_shared<ScreenshotModule>(engine, *render, options_.screenshots));
+            renderModule = render.get();
         }
         auto ui = std::make_shared<UiModule>(engine);
         engine.AddModule(ui);
@@ -283,14 +295,17 @@ int Application::Run() {
         engine.Step(delta);
         return true;
     };
-    auto finish = [running = std::move(running)]() mutable {
+    // The desktop's status once the loop is over; a browser page has none to give.
+    auto status = std::make_shared<int>(0);
+    auto finish = [running = std::move(running), renderModule, status, options = options_]() mutable {
         running->SendApplicationQuit();
         Trace::Flush();
+        if (renderModule && renderModule->failedScreenshots() > 0) *status = 2;
         running.reset();
-        Trace::Close();
+        if (!closeTrace(options)) *status = 2;
     };
     RunFrames(capped ? std::optional<double>(fps) : std::nullopt, std::move(frame), std::move(finish));
-    return 0;
+    return *status;
 }
 
 int RunMain(int argc, char** argv, std::filesystem::path defaultContent,

@@ -1,16 +1,26 @@
 #include "platform/runtime/Options.h"
 
 #include <charconv>
+#include <cmath>
+#include <limits>
 
 namespace platform {
 namespace {
 
+// Largest window or picture side, and largest audio buffer the device is asked for.
+constexpr int kMaxSide = 16384;
+constexpr int kMaxAudioBuffer = 8192;
+constexpr double kMaxFps = 1000;
+
 template <class T>
-T number(const std::string& option, const std::string& text, T minimum) {
+T number(const std::string& option, const std::string& text, T minimum,
+         T maximum = std::numeric_limits<T>::max()) {
     T value{};
     const char* end = text.data() + text.size();
     auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    if (ec != std::errc() || ptr != end || value < minimum)
+    bool finite = true;
+    if constexpr (std::is_floating_point_v<T>) finite = std::isfinite(value);
+    if (ec != std::errc() || ptr != end || !finite || value < minimum || value > maximum)
         throw UsageError("option " + option + ": '" + text + "' is not a valid value");
     return value;
 }
@@ -42,8 +52,11 @@ Options ParseOptions(const std::vector<std::string>& args) {
             o.autoplay = true;
         else if (a == "--scene")
             o.scene = value();
-        else if (a == "--fps")
+        else if (a == "--fps") {
             o.fps = number<double>(a, value(), 0.0);
+            if (*o.fps != 0 && (*o.fps < 1 || *o.fps > kMaxFps))
+                throw UsageError("option --fps: '" + args[i] + "' is not a frame rate from 1 to 1000 (or 0)");
+        }
         else if (a == "--seconds")
             o.seconds = number<double>(a, value(), 0.0);
         else if (a == "--frames")
@@ -59,13 +72,13 @@ Options ParseOptions(const std::vector<std::string>& args) {
         else if (a == "--trace")
             o.trace = value();
         else if (a == "--audio-buffer")
-            o.audioBuffer = number<int>(a, value(), 16);
+            o.audioBuffer = number<int>(a, value(), 16, kMaxAudioBuffer);
         else if (a == "--size") {
             const std::string& v = value();
             const size_t x = v.find('x');
             if (x == std::string::npos) throw UsageError("option --size: '" + v + "' is not WIDTHxHEIGHT");
-            o.width = number<int>(a, v.substr(0, x), 1);
-            o.height = number<int>(a, v.substr(x + 1), 1);
+            o.width = number<int>(a, v.substr(0, x), 1, kMaxSide);
+            o.height = number<int>(a, v.substr(x + 1), 1, kMaxSide);
         } else if (a == "--screenshot") {
             o.screenshots.push_back({value(), -1});
         } else if (a == "--at") {

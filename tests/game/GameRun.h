@@ -2,6 +2,7 @@
 // Runs the built game as a tester does: a headless process of its own on a work directory of
 // the test's (its data directory, script and trace), with what it printed and traced.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
@@ -13,6 +14,7 @@
 #include <vector>
 
 struct GameRun {
+    int status = -1;     // the exit status; 137 when it had to be killed after the time limit
     std::string output;  // standard output and error
     std::vector<nlohmann::json> trace;
 
@@ -39,15 +41,26 @@ protected:
     }
     void TearDown() override { std::filesystem::remove_all(work_); }
 
-    // `arguments` after --headless and the work directory's --data-dir and --trace.
+    // `arguments` after --headless and the work directory's --data-dir and --trace; the run
+    // must end normally.
     GameRun Play(const std::string& arguments, const std::string& script = "") {
-        std::string command = "'" + game_.string() + "' --headless --data-dir '" + (work_ / "data").string() +
-                              "' --trace '" + (work_ / "trace.jsonl").string() + "' " + arguments;
+        GameRun run = Start(arguments, script);
+        EXPECT_EQ(run.status, 0) << arguments << "\n" << run.output;
+        return run;
+    }
+
+    // The same, whatever its exit status; a run still going after `limit` seconds is killed.
+    GameRun Start(const std::string& arguments, const std::string& script = "", int limit = 60) {
+        std::string command = environment_ + " timeout -s KILL " + std::to_string(limit) + " '" +
+                              game_.string() + "' --headless " +
+                              (givesDataDirectory_ ? "--data-dir '" + (work_ / "data").string() + "' " : "") +
+                              "--trace '" + (work_ / "trace.jsonl").string() + "' " + arguments;
         if (!script.empty()) {
             std::ofstream(work_ / "play.script") << script;
             command += " --script '" + (work_ / "play.script").string() + "'";
         }
         GameRun run;
+        std::filesystem::remove(work_ / "trace.jsonl");
         FILE* pipe = popen((command + " 2>&1").c_str(), "r");
         if (!pipe) {
             ADD_FAILURE() << "cannot start " << command;
@@ -55,16 +68,35 @@ protected:
         }
         std::array<char, 4096> chunk;
         while (size_t n = std::fread(chunk.data(), 1, chunk.size(), pipe)) run.output.append(chunk.data(), n);
-        EXPECT_EQ(pclose(pipe), 0) << command << "\n" << run.output;
+        const int status = pclose(pipe);
+        run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
         std::ifstream in(work_ / "trace.jsonl");
-        for (std::string line; std::getline(in, line);) run.trace.push_back(nlohmann::json::parse(line));
+        for (std::string line; std::getline(in, line);) {
+            try {
+                run.trace.push_back(nlohmann::json::parse(line));
+            } catch (const nlohmann::json::exception&) {
+                ADD_FAILURE() << "a trace line is not JSON: " << line;
+            }
+        }
         return run;
     }
+
+    const std::filesystem::path& work() const { return work_; }
+    std::filesystem::path dataDirectory() const { return work_ / "data"; }
 
     // Starts the next run as a new player would: nothing remembered.
     void ForgetData() { std::filesystem::remove_all(work_ / "data"); }
 
+    // What the runs get before the game's command: "env -u HOME", say.
+    void environment(std::string prefix) { environment_ = std::move(prefix); }
+    // Whether the runs get the work directory's --data-dir.
+    void givesDataDirectory(bool value) { givesDataDirectory_ = value; }
+
+    const std::filesystem::path& game() const { return game_; }
+
 private:
+    std::string environment_;
+    bool givesDataDirectory_ = true;
     std::filesystem::path game_ = LUMBRA_BINARY_DIR "/app/lumbra";
     std::filesystem::path work_ = std::filesystem::temp_directory_path() /
                                   ("lumbra-run-" + std::to_string(::getpid()) + "-" +
