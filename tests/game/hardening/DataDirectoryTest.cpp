@@ -31,7 +31,8 @@ protected:
         std::ofstream(work() / "background.script") << script;
         const std::vector<std::string> arguments = {
             game().string(), "--headless", "--scene",  "Demo",  "--data-dir", dataDirectory().string(),
-            "--seconds",     "1000000",    "--script", (work() / "background.script").string()};
+            "--seconds",     "1000000",    "--script", (work() / "background.script").string(),
+            "--trace",       (work() / "background.jsonl").string()};
         std::vector<char*> argv;
         for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
         argv.push_back(nullptr);
@@ -89,7 +90,10 @@ TEST_F(DataDirectory, ASecondCopyReadsTheRecordsAndWritesNone) {
 TEST_F(DataDirectory, AHangUpSavesLikeAQuit) {
     const pid_t game = startInBackground("0.2 click SoundSwitch\n", work() / "game.log");
     ASSERT_TRUE(waitFor(switches(), R"({"enableMusic":true,"enableSound":true})"));
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));  // far beyond the click's 0.2 s of play
+    // Seconds of play have passed, far beyond the click, once the trace has reached its file
+    // a few times.
+    for (int i = 0; i < 1000 && std::filesystem::file_size(work() / "background.jsonl") < 16384; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     EXPECT_EQ(endWith(game, SIGHUP), 0);
     EXPECT_EQ(contentOf(switches()), R"({"enableMusic":true,"enableSound":false})") << contentOf(work() / "game.log");
 }
