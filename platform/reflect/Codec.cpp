@@ -89,7 +89,7 @@ std::int64_t wholeNumber(const nlohmann::json& v, std::int64_t minimum, std::uin
 
 float narrowFloating(double v) {
     if (std::isfinite(v) && std::fabs(v) > std::numeric_limits<float>::max())
-        fail("expected a number a float can hold, found " + std::to_string(v));
+        return v > 0 ? std::numeric_limits<float>::infinity() : -std::numeric_limits<float>::infinity();
     return static_cast<float>(v);
 }
 

@@ -65,7 +65,7 @@ struct Codec;
 nlohmann::ordered_json writeFloating(double v);
 double readFloating(const nlohmann::json& v);
 
-// A float field refuses a finite number beyond the float's range.
+// A number beyond a float's range is an infinity of its sign, as the float would round it.
 float narrowFloating(double v);
 
 template <class T>

@@ -47,10 +47,12 @@ void ParticleSystem::Simulate(float seconds) {
     const double cycle = std::max(main_.duration, 0.0f);
     time_ += seconds;
     // Counted from the cycle's start rather than summed step by step, so rounding never loses one.
+    // No step emits more than the system holds, however large (or not a number) the rate is.
     const double ratePassed = emission_.rateOverTime * std::min(time_, cycle);
-    const int due = static_cast<int>(std::floor(ratePassed + 1e-6)) - emittedByRate_;
+    const double owed = std::floor(ratePassed + 1e-6) - emittedByRate_;
+    const int due = owed > 0 ? static_cast<int>(std::min(owed, double{maxParticles})) : 0;
     emit(due);
-    emittedByRate_ += std::max(due, 0);
+    emittedByRate_ += due;
     if (time_ < cycle) return;
     emittedByRate_ = 0;
     if (!main_.loop) {

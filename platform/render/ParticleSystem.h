@@ -97,7 +97,7 @@ private:
     bool emitting_ = false;
     bool burstDue_ = false;
     double time_ = 0;
-    int emittedByRate_ = 0;
+    double emittedByRate_ = 0;
 };
 
 }  // namespace platform

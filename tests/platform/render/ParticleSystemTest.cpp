@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "SceneRenderTestSupport.h"
 #include "platform/core/Random.h"
@@ -51,6 +52,11 @@ const EmissionCase emissionCases[] = {
     {"LoopRepeatsTheBurst", 1, true, 0, 4, 10, 2.5f, 12, true},
     {"ParticlesDieAtTheirLifetime", 0.5f, false, 0, 6, 1, 1.5f, 0, false},
     {"NonLoopKeepsPlayingWhileParticlesLive", 0.5f, false, 0, 6, 1, 0.8f, 6, true},
+    // Rates past what an int holds fill the system instead of emitting nothing.
+    {"RateBeyondAnInt", 1, false, 2147483648.0f, 0, 10, 0.5f, ParticleSystem::maxParticles, true},
+    {"InfiniteRate", 1, true, std::numeric_limits<float>::infinity(), 0, 10, 3, ParticleSystem::maxParticles,
+     true},
+    {"RateNotANumber", 1, false, std::numeric_limits<float>::quiet_NaN(), 0, 10, 0.5f, 0, true},
 };
 
 class ParticleSystemCycles : public ::testing::TestWithParam<EmissionCase> {};
