@@ -5,6 +5,7 @@
 // waiting for a step of the frame. When no transform, outline or collider has changed since the
 // last query, the bodies are where they were and are not visited again; change outlines through
 // the colliders' setters.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -30,6 +31,8 @@ public:
 
     // See Physics2D::Raycast.
     RaycastHit2D Raycast(Vec2 origin, Vec2 direction, float distance);
+    // The live colliders' bodies.
+    std::size_t bodyCount() const { return bodies_.size(); }
 
 private:
     friend class Collider2D;  // joins as it comes alive, leaves as it stops being live

@@ -262,6 +262,7 @@ int Application::Run() {
             engine.AddModule(controls);
         }
         if (script) engine.AddModule(std::make_shared<ScriptModule>(engine, std::move(*script), *input));
+        for (const ModuleFactory& make : extraModules_) engine.AddModule(make(engine));
         if (!loadFirstScene(engine, options_.scene)) {
             Trace::Close();
             return 1;

@@ -3,10 +3,15 @@
 // clock (window) or a simulated one (headless), the script, the trace and the exit status.
 #include <filesystem>
 #include <functional>
+#include <memory>
+#include <vector>
 
 #include "platform/runtime/Options.h"
 
 namespace platform {
+
+class Engine;
+class EngineModule;
 
 class Application {
 public:
@@ -19,7 +24,13 @@ public:
     // Asks a running application to quit at the end of the frame (signals, window close).
     static void RequestQuit();
 
+    // A module added to the engine after the run's own, before the first scene loads; for
+    // measurements that watch a whole run (the soak).
+    using ModuleFactory = std::function<std::shared_ptr<EngineModule>(Engine&)>;
+    void AddModule(ModuleFactory factory) { extraModules_.push_back(std::move(factory)); }
+
 private:
+    std::vector<ModuleFactory> extraModules_;
     Options options_;
     std::filesystem::path defaultContent_;
     std::function<void()> registerTypes_;
