@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+#include <string_view>
+
 #include "UiTestSupport.h"
+#include "platform/core/Log.h"
 
 namespace uitest {
 namespace {
@@ -28,6 +32,24 @@ TEST_F(Buttons, ReleaseOverThePressedButtonClicksIt) {
     EXPECT_EQ(left->seen, (Names{"down 0", "up 0", "click 0"}));
     ASSERT_EQ(Traced("click").size(), 1u);
     EXPECT_EQ(Traced("click")[0]["path"], "Canvas/Left");
+}
+
+// A click listener that throws is logged as the engine's other callbacks are, and the listeners
+// after it and the next clicks still run, rather than the exception leaving the frame.
+TEST_F(Buttons, AListenerThatThrowsIsLoggedAndTheOthersRun) {
+    std::vector<std::string> errors;
+    platform::Log::listener([&](platform::LogLevel level, std::string_view text) {
+        if (level == platform::LogLevel::Error) errors.emplace_back(text);
+    });
+    left->onClick().AddListener([] { throw std::runtime_error("no data directory"); });
+    left->onClick().AddListener([this] { clicks.push_back("after"); });
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_NO_THROW(events().Press(0, onLeft));
+        EXPECT_NO_THROW(events().Release(0, onLeft));
+    }
+    platform::Log::listener({});
+    EXPECT_EQ(clicks, (Names{"Left", "after", "Left", "after"}));
+    EXPECT_EQ(errors, (Names{"an event listener failed: no data directory", "an event listener failed: no data directory"}));
 }
 
 struct Release {
