@@ -25,7 +25,11 @@ void removeWorkDirectory() {
 
 const std::filesystem::path& WorkDirectory() {
     static const std::filesystem::path directory = [] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "lumbra-fuzz-XXXXXX").string();
+        // In memory where there is such a folder: the store flushes every file it writes.
+        std::error_code error;
+        const std::filesystem::path parent =
+            std::filesystem::is_directory("/dev/shm", error) ? "/dev/shm" : std::filesystem::temp_directory_path();
+        std::string pattern = (parent / "lumbra-fuzz-XXXXXX").string();
         if (!mkdtemp(pattern.data())) {
             std::perror("lumbra fuzz: cannot make a work directory");
             std::exit(1);

@@ -8,7 +8,7 @@
 
 namespace lumbrafuzz {
 
-// A fresh directory under /tmp, removed when the process ends.
+// A fresh directory (in memory where the system has /dev/shm), removed when the process ends.
 const std::filesystem::path& WorkDirectory();
 
 // The shipped content with its scenes and resources copied into the work directory (the media
