@@ -68,6 +68,8 @@ nlohmann::json Resources::ReadJson(const std::filesystem::path& file) {
         return nlohmann::json::parse(text.str());
     } catch (const nlohmann::json::parse_error& e) {
         throw LoadError(file.string() + ": not valid JSON (byte " + std::to_string(e.byte) + ")");
+    } catch (const nlohmann::json::out_of_range&) {
+        throw LoadError(file.string() + ": not valid JSON: a number too large to hold");
     }
 }
 

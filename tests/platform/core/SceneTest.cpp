@@ -141,7 +141,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BrokenCase{"BadReference", "Root: Recorder.other: no object 'Root/Missing'"},
                       BrokenCase{"WrongValue",
                                  "Root/Leaf: Recorder.count: expected a number, found \"three\""},
-                      BrokenCase{"BadListItem", "Root: scale[1]: expected a number, found \"x\""}),
+                      BrokenCase{"BadListItem", "Root: scale[1]: expected a number, found \"x\""},
+                      BrokenCase{"HugeNumber", "not valid JSON: a number too large to hold"}),
     [](const auto& info) { return std::string(info.param.scene); });
 
 TEST_F(SceneFixture, TraceShowsSceneObjectsAndChanges) {
