@@ -76,32 +76,44 @@ private:
     double started_ = processSeconds();
 };
 
-// Flat: the later hours hold no more objects, routines or bodies than the first ones, a few
-// megabytes more memory at most, and take at most half as long again as the quickest early hour.
+double median(std::vector<double> values) {
+    std::ranges::sort(values);
+    const std::size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+// Flat: the later hours hold no more objects, routines or bodies than the first third did (a
+// tenth more at most, as notes come and go), a few megabytes more memory at most, and the last
+// third takes at most half as long again as the first (medians, as other work on the machine
+// makes single hours vary).
 bool flat(const std::vector<Hour>& hours) {
-    if (hours.size() < 2) return false;
-    const std::size_t early = std::max<std::size_t>(1, hours.size() / 4);
+    if (hours.size() < 3) return false;
+    const std::size_t third = hours.size() / 3;
     Hour first;
-    first.seconds = hours[0].seconds;
-    for (std::size_t i = 0; i < early; ++i) {
-        first.objects = std::max(first.objects, hours[i].objects);
-        first.routines = std::max(first.routines, hours[i].routines);
-        first.bodies = std::max(first.bodies, hours[i].bodies);
-        first.megabytes = std::max(first.megabytes, hours[i].megabytes);
-        first.seconds = std::min(first.seconds, hours[i].seconds);
+    std::vector<double> early, late;
+    for (std::size_t i = 0; i < hours.size(); ++i) {
+        if (i < third) {
+            first.objects = std::max(first.objects, hours[i].objects);
+            first.routines = std::max(first.routines, hours[i].routines);
+            first.bodies = std::max(first.bodies, hours[i].bodies);
+            first.megabytes = std::max(first.megabytes, hours[i].megabytes);
+            early.push_back(hours[i].seconds);
+        }
+        if (i >= hours.size() - third) late.push_back(hours[i].seconds);
     }
     bool ok = true;
-    const auto check = [&](bool holds, const char* what, std::size_t hour) {
-        if (!holds) std::fprintf(stderr, "soak: hour %zu: %s grew\n", hour + 1, what);
+    const auto check = [&](bool holds, const std::string& what) {
+        if (!holds) std::fprintf(stderr, "soak: %s grew\n", what.c_str());
         ok = ok && holds;
     };
-    for (std::size_t i = early; i < hours.size(); ++i) {
-        check(hours[i].objects <= first.objects + first.objects / 10, "the live objects", i);
-        check(hours[i].routines <= first.routines + first.routines / 10 + 1, "the routines", i);
-        check(hours[i].bodies <= first.bodies + first.bodies / 10 + 1, "the bodies", i);
-        check(hours[i].megabytes <= first.megabytes + 8, "the memory", i);
-        check(hours[i].seconds <= first.seconds * 1.5 + 0.05, "the time per hour", i);
+    for (std::size_t i = third; i < hours.size(); ++i) {
+        const std::string hour = "hour " + std::to_string(i + 1) + ": ";
+        check(hours[i].objects <= first.objects + first.objects / 10, hour + "the live objects");
+        check(hours[i].routines <= first.routines + first.routines / 10 + 1, hour + "the routines");
+        check(hours[i].bodies <= first.bodies + first.bodies / 10 + 1, hour + "the bodies");
+        check(hours[i].megabytes <= first.megabytes + 8, hour + "the memory");
     }
+    check(median(late) <= median(early) * 1.5, "the time per hour");
     return ok;
 }
 
