@@ -102,6 +102,7 @@ void VoiceMixer::Clear() {
         released.swap(voices_);
         retired_.clear();
         held_ = false;
+        limiter_.Reset();
     }
     queued_.clear();
     intents_.clear();
@@ -168,7 +169,7 @@ void VoiceMixer::run(float* out, int frames) {
         retired_.push_back(std::move(*it));
         it = voices_.erase(it);
     }
-    if (out) std::transform(out, out + samples, out, [](float x) { return std::clamp(x, -1.0f, 1.0f); });
+    if (out) limiter_.Process(out, frames);
 }
 
 bool VoiceMixer::mixVoice(Voice& v, float* out, int frames) {

@@ -2,7 +2,8 @@
 // The voices that are playing, mixed sample by sample. The main thread queues commands during
 // a frame and commits them together: everything a frame started, paused or resumed takes
 // effect on the same sample. The output side (the device's audio thread, or the null backend
-// on the main thread) renders or skips whole buffers between commits.
+// on the main thread) renders or skips whole buffers between commits; what it renders has been
+// through the limiter (Limiter.h), so no sample reaches full scale.
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -10,6 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/audio/Limiter.h"
 #include "platform/audio/PcmBuffer.h"
 #include "platform/audio/VoiceParams.h"
 
@@ -89,6 +91,7 @@ private:
     std::vector<Voice> voices_;
     std::vector<Voice> retired_;  // ended or stopped; released on the main thread
     bool held_ = false;
+    Limiter limiter_;
 };
 
 }  // namespace platform

@@ -199,7 +199,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, VoiceLevelTest,
                                            LevelCase{"HalfBus", 1, 0, 0.5f, 0.25f, 0.25f}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(VoiceMixerTest, TheSumIsClippedToFullScale) {
+TEST(VoiceMixerTest, TheSumGoesThroughTheLimiterAndNeverReachesFullScale) {
     VoiceMixer mixer;
     mixer.Play(Constant(100, 0.75f), {});
     mixer.Play(Constant(100, 0.75f), {});
@@ -207,8 +207,9 @@ TEST(VoiceMixerTest, TheSumIsClippedToFullScale) {
     mixer.Play(Constant(100, -0.875f), {.pan = 1});
     mixer.Commit();
     const std::vector<float> out = RenderFrames(mixer, 1);
-    EXPECT_EQ(out[0], 1.0f);
-    EXPECT_FLOAT_EQ(out[1], -0.25f);
+    EXPECT_FLOAT_EQ(out[0], Limiter::Shaped(1.5f));
+    EXPECT_LT(out[0], 1.0f);
+    EXPECT_FLOAT_EQ(out[1] / out[0], -0.25f / 1.5f) << "the quieter channel takes the same gain";
 }
 
 TEST(VoiceMixerTest, QueuedCommandsAnswerAtOnceAndSoundOnlyFromTheCommit) {
