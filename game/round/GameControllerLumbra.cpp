@@ -10,6 +10,7 @@
 #include "Tovi/util/Vibration.h"
 #include "game/round/NoteLumbra.h"
 #include "game/round/UIControllerLumbra.h"
+#include "game/shared/FieldEdge.h"
 #include "game/shared/Lanes.h"
 #include "game/shared/RoundContent.h"
 #include "game/shared/RoundSteps.h"
@@ -108,7 +109,7 @@ platform::Routine GameControllerLumbra::initNotes(int maxNote, float timeNextNot
             platform::Instantiate(*listNotes.at(static_cast<size_t>(index)), &noteParent->transform());
         auto* note = copy.GetComponent<NoteLumbra>();
         note->endValue = borderTop->transform().position().y;
-        note->duration = durationNote;
+        note->duration = FieldEdge::travelTime(*noteParent, *borderTop, durationNote);
         note->position = {checkPointOf(note->typeNote).transform().position().x,
                           noteParent->transform().position().y, 0};
         co_await platform::WaitForSeconds{timeNextNote};

@@ -8,6 +8,7 @@
 #include "Tovi/util/Vibration.h"
 #include "game/round2p/NoteLumbra2p.h"
 #include "game/round2p/UIControllerLumbra2p.h"
+#include "game/shared/FieldEdge.h"
 #include "game/shared/Lanes.h"
 #include "game/shared/RoundContent.h"
 #include "game/shared/RoundSteps.h"
@@ -111,7 +112,7 @@ void GameControllerLumbra2p::spawnNote(const platform::GameObject& original, boo
     auto* note = copy.GetComponent<NoteLumbra2p>();
     note->endValue = borderTop->transform().position().y;
     note->isP1 = isP1;
-    note->duration = durationNote;
+    note->duration = FieldEdge::travelTime(*noteParent, *borderTop, durationNote);
     note->position = {checkPointOf(isP1, note->typeNote).transform().position().x,
                       noteParent->transform().position().y, 0};
 }

@@ -10,7 +10,10 @@
 #include <vector>
 
 #include "../SceneFixture.h"
+#include "game/round/GameControllerLumbra.h"
+#include "game/round2p/GameControllerLumbra2p.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Pointer.h"
 #include "platform/core/Screen.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
@@ -173,6 +176,26 @@ TEST_P(ScreenFit, TheBackdropFillsTheViewAndNotesComeAndGoBeyondIt) {
     EXPECT_GT(object("BorderTop").transform().position().y, centre.y + half.y + 0.64f);
     EXPECT_LE(sprite("Checks/CheckLeft/Track").y, 0) << "lane tracks run off the bottom";
     EXPECT_GE(sprite("Checks/CheckLeft/Track").y + sprite("Checks/CheckLeft/Track").height, view.height);
+}
+
+// The judges' windows are a note's collider crossing the rays, so they last as many seconds as
+// the note's speed allows: a taller view lengthens the notes' trip, never their speed, and the
+// first week is as forgiving on a tablet as on a phone.
+TEST_P(ScreenFit, NotesRiseAtTheSpeedAuthoredForTheDesignScreen) {
+    const bool twoPlayers = std::string(GetParam().scene) == "Round2p";
+    const float authoredSeconds = twoPlayers ? GameControllerLumbra2p::Instance->listWeeks.at(0).durationNote
+                                             : GameControllerLumbra::Instance->listWeeks.at(0).durationNote;
+    const float authoredDistance = 2 * 7.5f;  // spawn and top as the scene places them, for 16:9
+    platform::Pointer::Click(*engine.FindByPathSuffix("01/Play"));
+    engine.Step(0.1);
+    platform::Pointer::Click(*engine.FindByPathSuffix("TapToPlayPanel"));
+    engine.Step(0.1);
+    const platform::Transform& notes = object("NoteParent").transform();
+    ASSERT_GT(notes.childCount(), 0);
+    const platform::Transform& note = *notes.children().front();
+    const float from = note.position().y;
+    for (int i = 0; i < 5; ++i) engine.Step(0.1);
+    EXPECT_NEAR((note.position().y - from) / 0.5f, authoredDistance / authoredSeconds, 0.01f);
 }
 
 class TwoPlayerFit : public ScreenFit {};
