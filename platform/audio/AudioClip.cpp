@@ -42,4 +42,10 @@ const std::shared_ptr<const PcmBuffer>& AudioClip::pcm() const {
     return pcm_;
 }
 
+void AudioClip::Prepare() const {
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(file_, error);
+    if (error || size <= kPreparedFileSize) pcm();
+}
+
 }  // namespace platform

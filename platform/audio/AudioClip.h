@@ -2,6 +2,7 @@
 // A sound asset: an OGG or WAV file, decoded into the mixer's format the first time it is
 // needed. A file that cannot be read gives one error line naming it and a clip of no length,
 // which plays nothing.
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -29,6 +30,11 @@ public:
     int channels() const { return kChannels; }
 
     const std::shared_ptr<const PcmBuffer>& pcm() const;
+    // Readies the clip while a scene loads: a short one (a sound effect, whose file is at most
+    // kPreparedFileSize) is decoded now, so that its first play does not wait for it; a long
+    // one (a song) is left to its first play. A file that cannot be read is reported now.
+    void Prepare() const;
+    static constexpr std::uintmax_t kPreparedFileSize = 256 * 1024;
 
 private:
     std::string path_;

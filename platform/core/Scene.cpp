@@ -9,13 +9,52 @@
 
 namespace platform {
 
+struct SceneManager::Load {
+    std::unique_ptr<Scene> scene;
+    ScenePreparation preparation;
+    std::shared_ptr<AsyncOperation> operation;
+    bool ready = false;  // prepared in an earlier frame: shown at the end of this one
+};
+
+namespace {
+
+// Steps run with the lifecycle held, so that the objects being built wake only when shown.
+class LifecycleHold {
+public:
+    explicit LifecycleHold(Engine& engine) : engine_(engine) { engine_.SuspendLifecycle(); }
+    ~LifecycleHold() { engine_.ResumeLifecycle(); }
+    LifecycleHold(const LifecycleHold&) = delete;
+    LifecycleHold& operator=(const LifecycleHold&) = delete;
+
+private:
+    Engine& engine_;
+};
+
+void traceLoad(const char* op, const Scene& scene, nlohmann::ordered_json more = nlohmann::ordered_json::object()) {
+    nlohmann::ordered_json fields = {{"op", op}, {"name", scene.name()}, {"index", scene.buildIndex()}};
+    for (auto& [key, value] : more.items()) fields[key] = std::move(value);
+    Trace::Emit("sceneload", std::move(fields));
+}
+
+}  // namespace
+
+SceneManager::SceneManager(Engine& engine) : engine_(engine), active_(std::make_unique<Scene>("Untitled", -1)) {}
+
+SceneManager::~SceneManager() = default;
+
+void SceneManager::builder(Builder builder) {
+    preparer_ = [build = std::move(builder)](Engine& engine, Scene& scene, ScenePreparation& preparation) {
+        preparation.Add("build", [build, &engine, &scene] { build(engine, scene); });
+    };
+}
+
 int SceneManager::BuildIndexOf(const std::string& name) const {
     const auto it = std::find(buildList_.begin(), buildList_.end(), name);
     return it == buildList_.end() ? -1 : static_cast<int>(it - buildList_.begin());
 }
 
 bool SceneManager::known(const std::string& name) const {
-    if (BuildIndexOf(name) >= 0) return true;
+    if (BuildIndexOf(name) >= 0 && preparer_) return true;
     Log::Error("cannot load scene '" + name + "': it is not in the build list");
     return false;
 }
@@ -31,19 +70,25 @@ bool SceneManager::resolve(int buildIndex, std::string& name) const {
 }
 
 void SceneManager::LoadScene(const std::string& name) {
-    if (known(name)) requests_.push_back({name, nullptr});
+    if (!known(name)) return;
+    requested_ = name;
+    Trace::Emit("sceneload", {{"op", "start"}, {"name", name}, {"index", BuildIndexOf(name)}, {"async", false}});
 }
 
 void SceneManager::LoadScene(int buildIndex) {
     std::string name;
-    if (resolve(buildIndex, name)) requests_.push_back({name, nullptr});
+    if (resolve(buildIndex, name)) LoadScene(name);
 }
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name) {
     if (!known(name)) return nullptr;
-    auto operation = std::make_shared<AsyncOperation>();
-    requests_.push_back({name, operation});
-    return operation;
+    for (const auto& load : loads_)
+        if (load->scene->name() == name) return load->operation;
+    std::unique_ptr<Load> load = start(name);
+    load->operation = std::make_shared<AsyncOperation>();
+    traceLoad("start", *load->scene, {{"async", true}});
+    loads_.push_back(std::move(load));
+    return loads_.back()->operation;
 }
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex) {
@@ -52,49 +97,71 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex) {
     return LoadSceneAsync(name);
 }
 
-bool SceneManager::LoadNow(const std::string& name) {
-    const int index = BuildIndexOf(name);
-    if (index < 0 || !builder_) {
-        Log::Error("cannot load scene '" + name + "': it is not in the build list");
-        return false;
-    }
-    auto scene = std::make_unique<Scene>(name, index);
-    engine_.SuspendLifecycle();
+std::unique_ptr<SceneManager::Load> SceneManager::start(const std::string& name) {
+    auto load = std::make_unique<Load>();
+    load->scene = std::make_unique<Scene>(name, BuildIndexOf(name));
+    preparer_(engine_, *load->scene, load->preparation);
+    return load;
+}
+
+bool SceneManager::prepare(Load& load, const PreparationBudget& budget) {
     try {
-        builder_(engine_, *scene);
+        LifecycleHold hold(engine_);
+        load.preparation.Run(budget);
+        return true;
     } catch (const std::exception& e) {
-        engine_.ResumeLifecycle();
-        engine_.DiscardScene(*scene);
+        engine_.DiscardScene(*load.scene);
         Log::Error(e.what());
+        traceLoad("failed", *load.scene, {{"error", e.what()}});
+        if (load.operation) load.operation->isDone_ = true;
         return false;
     }
-    engine_.ResumeLifecycle();
+}
+
+void SceneManager::show(Load& load) {
     if (active_) engine_.UnloadScene(*active_);
-    active_ = std::move(scene);
-    Trace::Emit("scene", {{"name", name}, {"index", index}});
+    active_ = std::move(load.scene);
+    Trace::Emit("scene", {{"name", active_->name()}, {"index", active_->buildIndex()}});
     engine_.ActivateScene(*active_);
+}
+
+bool SceneManager::LoadNow(const std::string& name) {
+    if (!known(name)) return false;
+    std::unique_ptr<Load> load = start(name);
+    if (!prepare(*load, PreparationBudget::Unlimited())) return false;
+    show(*load);
     return true;
 }
 
 void SceneManager::ProcessRequests() {
-    if (requests_.empty()) return;
-    // The newest synchronous request wins; asynchronous ones wait a frame at 0.9 first.
-    std::vector<Request> pending = std::move(requests_);
-    requests_.clear();
-    for (Request& request : pending) {
-        if (!request.operation) {
-            LoadNow(request.name);
+    if (requested_) {
+        const std::string name = std::move(*requested_);
+        requested_.reset();
+        if (LoadNow(name)) traceLoad("done", *active_);
+    }
+    if (loads_.empty()) return;
+    // Showing a scene runs game code, which may ask for further loads: those join the list.
+    std::vector<std::unique_ptr<Load>> loads = std::move(loads_);
+    loads_.clear();
+    for (std::unique_ptr<Load>& load : loads) {
+        AsyncOperation& operation = *load->operation;
+        if (load->ready) {
+            show(*load);
+            operation.progress_ = 1;
+            operation.isDone_ = true;
+            traceLoad("done", *active_);
             continue;
         }
-        if (request.framesWaited++ == 0) {
-            request.operation->progress_ = 0.9f;
-            requests_.push_back(std::move(request));
-            continue;
+        if (!prepare(*load, budget_)) continue;
+        const ScenePreparation& preparation = load->preparation;
+        const float progress = preparation.finished() ? 0.9f : 0.9f * preparation.fraction();
+        if (progress != operation.progress_) {
+            operation.progress_ = progress;
+            traceLoad("progress", *load->scene,
+                      {{"progress", progress}, {"steps", preparation.done()}, {"of", preparation.total()}});
         }
-        if (LoadNow(request.name)) {
-            request.operation->progress_ = 1.0f;
-            request.operation->isDone_ = true;
-        }
+        load->ready = preparation.finished();
+        loads_.push_back(std::move(load));
     }
 }
 

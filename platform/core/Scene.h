@@ -1,10 +1,16 @@
 #pragma once
 // Scenes and the scene manager: the build list, synchronous loads at the end of the frame and
-// asynchronous loads with a progress from 0 to 0.9 that activate themselves when ready.
+// asynchronous loads prepared over several frames, with a progress from 0 to 0.9, that
+// activate themselves when ready. Requested loads go into the trace as "sceneload" rows: op
+// "start" (name, index, async), "progress" (progress, steps done of all known), "done" once
+// the scene is shown, "failed" with the error.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "platform/core/ScenePreparation.h"
 
 namespace platform {
 
@@ -27,6 +33,9 @@ private:
     std::vector<GameObject*> roots_;
 };
 
+// A scene load under way: its progress rises from 0 to 0.9 while the scene is read and
+// prepared, and it is done once the scene has replaced the old one (progress 1), or once the
+// load failed (the error is in the log and the old scene stays).
 class AsyncOperation {
 public:
     float progress() const { return progress_; }
@@ -41,26 +50,37 @@ private:
 class SceneManager {
 public:
     // Builds the scene's objects into `scene`; throws with a one-line message naming the file
-    // on a broken or missing scene. Installed by the resources module.
+    // on a broken or missing scene.
     using Builder = std::function<void(Engine&, Scene&)>;
+    // Lists the steps that read, prepare and build the scene (see ScenePreparation.h). Installed
+    // by the resources module.
+    using Preparer = std::function<void(Engine&, Scene&, ScenePreparation&)>;
 
-    explicit SceneManager(Engine& engine)
-        : engine_(engine), active_(std::make_unique<Scene>("Untitled", -1)) {}
+    explicit SceneManager(Engine& engine);
+    ~SceneManager();
 
     void buildList(std::vector<std::string> names) { buildList_ = std::move(names); }
     const std::vector<std::string>& buildList() const { return buildList_; }
     int sceneCountInBuildSettings() const { return static_cast<int>(buildList_.size()); }
     int BuildIndexOf(const std::string& name) const;
-    void builder(Builder builder) { builder_ = std::move(builder); }
+    // A builder that does all its work in one step.
+    void builder(Builder builder);
+    void preparer(Preparer preparer) { preparer_ = std::move(preparer); }
+    // How much of each frame an asynchronous load may take.
+    void preparationBudget(PreparationBudget budget) { budget_ = budget; }
+    const PreparationBudget& preparationBudget() const { return budget_; }
 
     Scene* activeScene() const { return active_.get(); }
     // Objects marked to survive scene loads live here.
     Scene& persistentScene() { return persistent_; }
 
-    // Both take effect at the end of the frame; an unknown scene is an error in the log and the
-    // old scene stays.
+    // Take effect at the end of the frame; of several in one frame the last one wins. An
+    // unknown scene is an error in the log and the old scene stays.
     void LoadScene(const std::string& name);
     void LoadScene(int buildIndex);
+    // Prepared a few steps at the end of each frame, then shown at the end of the frame after
+    // the progress reached 0.9. Asking again for a scene that is already on its way gives the
+    // same operation, so that it loads once. nullptr for an unknown scene.
     std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name);
     std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex);
 
@@ -70,20 +90,22 @@ public:
     void ProcessRequests();
 
 private:
-    struct Request {
-        std::string name;
-        std::shared_ptr<AsyncOperation> operation;
-        int framesWaited = 0;
-    };
+    struct Load;
     bool known(const std::string& name) const;
     bool resolve(int buildIndex, std::string& name) const;
+    std::unique_ptr<Load> start(const std::string& name);
+    // Runs steps of the load within `budget`; false when it failed (logged, nothing left).
+    bool prepare(Load& load, const PreparationBudget& budget);
+    void show(Load& load);
 
     Engine& engine_;
     std::vector<std::string> buildList_;
-    Builder builder_;
+    Preparer preparer_;
+    PreparationBudget budget_;
     std::unique_ptr<Scene> active_;
     Scene persistent_{"DontDestroyOnLoad", -1};
-    std::vector<Request> requests_;
+    std::optional<std::string> requested_;
+    std::vector<std::unique_ptr<Load>> loads_;
 };
 
 }  // namespace platform

@@ -1,11 +1,14 @@
 #include "platform/render/RenderTypes.h"
 
 #include "platform/reflect/Register.h"
+#include "platform/render/ImageAssets.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/resources/AssetPreparation.h"
+#include "platform/resources/Resources.h"
 
 namespace platform {
 
@@ -15,6 +18,10 @@ void RegisterRenderTypes() {
     reflect::RegisterComponent<MeshRenderer>("MeshRenderer");
     reflect::RegisterComponent<ParticleSystem>("ParticleSystem");
     reflect::RegisterAsset<Material>("Material");
+    // A scene's images are decoded while it loads, as its sprite fields will read them.
+    AssetPreparation::Register(".png", [](const std::string& path) -> std::shared_ptr<const void> {
+        return ImageAssets::LoadSprite(Resources::Path(path).string());
+    });
 }
 
 }  // namespace platform

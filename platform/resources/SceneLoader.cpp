@@ -8,6 +8,7 @@
 #include "platform/core/Scene.h"
 #include "platform/core/TypeInfo.h"
 #include "platform/reflect/Codec.h"
+#include "platform/resources/AssetPreparation.h"
 #include "platform/resources/Resources.h"
 
 namespace platform {
@@ -173,6 +174,12 @@ const json& objectList(const json& document, const std::filesystem::path& file) 
     return document["objects"];
 }
 
+void build(Engine& engine, Scene& scene, const json& document, const std::filesystem::path& file) {
+    Builder builder(engine, file, &scene, false);
+    for (const json& authored : objectList(document, file)) builder.object(authored, nullptr, "");
+    builder.readFields();
+}
+
 }  // namespace
 
 void SceneLoader::Install(Engine& engine) {
@@ -187,16 +194,30 @@ void SceneLoader::Install(Engine& engine) {
         names.push_back(name.get<std::string>());
     }
     engine.scenes().buildList(std::move(names));
-    engine.scenes().builder([](Engine& e, Scene& scene) {
-        Build(e, scene, Resources::Path("scenes/" + scene.name() + ".json"));
+    engine.scenes().preparer(Prepare);
+}
+
+void SceneLoader::Prepare(Engine& engine, Scene& scene, ScenePreparation& preparation) {
+    const std::filesystem::path file = Resources::Path("scenes/" + scene.name() + ".json");
+    auto document = std::make_shared<json>();
+    preparation.Add("read " + file.string(), [&engine, &scene, &preparation, file, document] {
+        *document = Resources::ReadJson(file);
+        objectList(*document, file);
+        for (const std::string& named : AssetPreparation::NamedFiles(*document))
+            preparation.Add(named, [&preparation, named] {
+                preparation.Hold((*AssetPreparation::For(named))(named));
+            });
+        for (const std::string& name : AssetPreparation::NamedTemplates(*document))
+            preparation.Add("prefab:" + name, [name] { Resources::LoadTemplate(name); });
+        preparation.Add("build", [&engine, &scene, file, document] {
+            build(engine, scene, *document, file);
+            *document = json();
+        });
     });
 }
 
 void SceneLoader::Build(Engine& engine, Scene& scene, const std::filesystem::path& file) {
-    const json document = Resources::ReadJson(file);
-    Builder builder(engine, file, &scene, false);
-    for (const json& authored : objectList(document, file)) builder.object(authored, nullptr, "");
-    builder.readFields();
+    build(engine, scene, Resources::ReadJson(file), file);
 }
 
 GameObject& SceneLoader::BuildTemplate(Engine& engine, const std::filesystem::path& file) {

@@ -14,11 +14,16 @@ namespace platform {
 class Engine;
 class Scene;
 class GameObject;
+class ScenePreparation;
 
 class SceneLoader {
 public:
-    // Reads content/scenes/build.json (the ordered scene list) and installs the scene builder.
+    // Reads content/scenes/build.json (the ordered scene list) and installs Prepare.
     static void Install(Engine& engine);
+    // The steps that load content/scenes/<Name>.json into `scene`: read and check the file, then
+    // one step for each file of a prepared kind and each template that it names, then build the
+    // objects; the steps throw LoadError.
+    static void Prepare(Engine& engine, Scene& scene, ScenePreparation& preparation);
     // Builds the objects of a scene file into `scene`; throws LoadError, also when a component
     // refuses its authored values (see TypeInfo::check).
     static void Build(Engine& engine, Scene& scene, const std::filesystem::path& file);

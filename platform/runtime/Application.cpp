@@ -38,6 +38,8 @@ namespace {
 
 std::atomic<bool> quitSignal{false};
 
+constexpr double kWindowPreparationSeconds = 0.006;
+
 void onSignal(int) {
     quitSignal = true;
 }
@@ -233,6 +235,9 @@ int Application::Run() {
         }
         auto target = makeTarget(options_);
         auto* window = dynamic_cast<WindowTarget*>(target.get());
+        // Headless runs load scenes by a fixed number of steps a frame, so they repeat; with a
+        // window the loads take a slice of each frame instead.
+        if (!options_.headless) engine.scenes().preparationBudget({1, kWindowPreparationSeconds});
         AudioSettings audio;
         audio.output = options_.headless ? AudioOutput::Null : AudioOutput::Device;
         audio.bufferFrames = options_.audioBuffer;

@@ -1,10 +1,15 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
 
 #include "Recorder.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Instantiate.h"
 #include "platform/core/Log.h"
 #include "platform/core/Trace.h"
+#include "platform/resources/AssetPreparation.h"
 #include "platform/resources/Resources.h"
 #include "platform/resources/SceneLoader.h"
 
@@ -102,6 +107,83 @@ TEST_F(SceneFixture, AsyncLoadReportsProgressAndActivatesItself) {
     seen.emplace_back(op->progress(), op->isDone());
     EXPECT_EQ(seen, (std::vector<std::pair<float, bool>>{{0, false}, {0.9f, false}, {1, true}, {1, true}}));
     EXPECT_EQ(engine.scenes().activeScene()->name(), "Second");
+}
+
+// The scene names two files of a prepared kind (one twice, one in capitals) and a template:
+// read, two files, the template and the build are five steps, two a frame.
+TEST_F(SceneFixture, AsyncLoadPreparesOverSeveralFramesWhileTheOldSceneGoesOn) {
+    platform::AssetPreparation::Register(".probe", [](const std::string& path) -> std::shared_ptr<const void> {
+        journal().push_back("prepare " + path);
+        return std::make_shared<int>(0);
+    });
+    std::vector<nlohmann::ordered_json> loads;
+    platform::Trace::sink([&](const nlohmann::ordered_json& line) {
+        if (line["ev"] == "sceneload") loads.push_back(line);
+    });
+    ASSERT_TRUE(engine.scenes().LoadNow("Smoke"));
+    auto op = engine.scenes().LoadSceneAsync("Prepared");
+    ASSERT_NE(op, nullptr);
+    EXPECT_EQ(engine.scenes().LoadSceneAsync(engine.scenes().BuildIndexOf("Prepared")), op)
+        << "a second ask joins the load under way";
+    struct Seen {
+        long percent;
+        bool done;
+        std::string scene;
+        bool built;
+        bool operator==(const Seen&) const = default;
+    };
+    std::vector<Seen> seen;
+    for (int frame = 0; frame < 5; ++frame) {
+        engine.Step(0.1);
+        seen.push_back({std::lround(op->progress() * 100), op->isDone(), engine.scenes().activeScene()->name(),
+                        engine.Find("Stage") != nullptr});
+    }
+    platform::Trace::sink({});
+    EXPECT_EQ(seen, (std::vector<Seen>{{36, false, "Smoke", false},
+                                       {72, false, "Smoke", false},
+                                       {90, false, "Smoke", false},
+                                       {100, true, "Prepared", true},
+                                       {100, true, "Prepared", true}}));
+    EXPECT_EQ(op->progress(), 1.0f);
+    EXPECT_EQ(engine.Find("Camera"), nullptr);
+    ASSERT_GE(journal().size(), 3u);
+    const std::vector<std::string> prepared(journal().begin(), journal().begin() + 2);
+    EXPECT_THAT(prepared, ::testing::UnorderedElementsAre("prepare files/a.probe", "prepare files/b.PROBE"));
+    EXPECT_EQ(std::count_if(journal().begin(), journal().end(),
+                            [](const std::string& entry) { return entry.starts_with("prepare"); }),
+              2)
+        << "each file once, before anything of the scene wakes";
+    std::vector<std::string> ops;
+    for (const auto& line : loads) ops.push_back(line["op"].get<std::string>());
+    EXPECT_EQ(ops, (std::vector<std::string>{"start", "progress", "progress", "progress", "done"}));
+    EXPECT_EQ(loads.front()["async"], true);
+    EXPECT_EQ(loads[2]["steps"], 4);
+    EXPECT_EQ(loads[2]["of"], 5);
+}
+
+TEST_F(SceneFixture, OfSeveralLoadsInOneFrameTheLastWins) {
+    ASSERT_TRUE(engine.scenes().LoadNow("Smoke"));
+    std::vector<std::string> shown;
+    platform::Trace::sink([&](const nlohmann::ordered_json& line) {
+        if (line["ev"] == "scene") shown.push_back(line["name"].get<std::string>());
+    });
+    engine.scenes().LoadScene("Second");
+    engine.scenes().LoadScene(2);
+    engine.Step(0.1);
+    platform::Trace::sink({});
+    EXPECT_EQ(shown, std::vector<std::string>{"Linked"});
+}
+
+TEST_F(SceneFixture, ABrokenSceneLoadedAsynchronouslyEndsTheLoadAndTheOldSceneStays) {
+    ASSERT_TRUE(engine.scenes().LoadNow("Smoke"));
+    auto op = engine.scenes().LoadSceneAsync("UnknownType");
+    for (int frame = 0; frame < 3; ++frame) engine.Step(0.1);
+    EXPECT_TRUE(op->isDone());
+    EXPECT_LT(op->progress(), 0.9f);
+    EXPECT_EQ(engine.scenes().activeScene()->name(), "Smoke");
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("UnknownType.json: Root/Child: unknown component type"), std::string::npos);
+    EXPECT_EQ(engine.AllObjects(true).size(), 5u);
 }
 
 TEST_F(SceneFixture, UnknownSceneIsAnErrorAndTheOldSceneStays) {

@@ -1,0 +1,57 @@
+#pragma once
+// The work of loading a scene before it replaces the active one, as an ordered list of steps
+// (read the file, decode each image and clip that it names, build its objects) that the scene
+// manager runs a few at a time at the end of each frame, so that the old scene goes on and a
+// loading bar moves. A step may add further steps behind the others. What the steps decoded is
+// held here until the scene is shown, so that nothing is decoded twice on the way.
+#include <cstddef>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// How much of one frame a preparation may take: a fixed number of steps, which repeats frame
+// for frame whatever the machine (headless runs and tests), or, when `seconds` is above 0,
+// steps until that much real time has gone, at least one a frame (runs with a window).
+struct PreparationBudget {
+    int steps = 2;
+    double seconds = 0;
+
+    static PreparationBudget Unlimited() { return {1 << 30, 0}; }
+};
+
+class ScenePreparation {
+public:
+    using Step = std::function<void()>;
+
+    // `what` names the step for the trace and for errors ("read", "sprites/boy_0.png").
+    void Add(std::string what, Step step);
+    void Hold(std::shared_ptr<const void> asset);
+
+    // Runs the next steps within the budget; true once none is left. A step that throws
+    // stops the preparation, and the exception goes on to the caller.
+    bool Run(const PreparationBudget& budget);
+    bool finished() const { return steps_.empty(); }
+    // Steps run over steps known, from 0 to 1; it never goes back when steps are added.
+    float fraction() const { return fraction_; }
+    std::size_t done() const { return done_; }
+    std::size_t total() const { return done_ + steps_.size(); }
+    // The step that runs next, or the last one run once all are done.
+    const std::string& current() const { return steps_.empty() ? last_ : steps_.front().what; }
+
+private:
+    struct Entry {
+        std::string what;
+        Step run;
+    };
+    std::deque<Entry> steps_;
+    std::vector<std::shared_ptr<const void>> held_;
+    std::size_t done_ = 0;
+    float fraction_ = 0;
+    std::string last_;
+};
+
+}  // namespace platform

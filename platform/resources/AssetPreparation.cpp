@@ -1,0 +1,68 @@
+#include "platform/resources/AssetPreparation.h"
+
+#include <algorithm>
+#include <map>
+
+namespace platform {
+namespace {
+
+std::map<std::string, AssetPreparation::Prepare, std::less<>>& kinds() {
+    static std::map<std::string, AssetPreparation::Prepare, std::less<>> registered;
+    return registered;
+}
+
+std::string lowerExtension(std::string_view path) {
+    const size_t dot = path.rfind('.');
+    if (dot == std::string_view::npos || path.find('/', dot) != std::string_view::npos) return {};
+    std::string extension(path.substr(dot));
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c); });
+    return extension;
+}
+
+template <class Keep>
+void collectTexts(const nlohmann::json& value, std::vector<std::string>& out, Keep keep) {
+    if (value.is_string()) {
+        const std::string& text = value.get_ref<const std::string&>();
+        if (std::string kept; keep(text, kept) && std::find(out.begin(), out.end(), kept) == out.end())
+            out.push_back(std::move(kept));
+    } else if (value.is_structured()) {
+        for (const nlohmann::json& item : value) collectTexts(item, out, keep);
+    }
+}
+
+}  // namespace
+
+void AssetPreparation::Register(std::string extension, Prepare prepare) {
+    kinds()[lowerExtension(extension)] = std::move(prepare);
+}
+
+const AssetPreparation::Prepare* AssetPreparation::For(std::string_view path) {
+    const std::string extension = lowerExtension(path);
+    if (extension.empty()) return nullptr;
+    const auto found = kinds().find(extension);
+    return found == kinds().end() ? nullptr : &found->second;
+}
+
+std::vector<std::string> AssetPreparation::NamedFiles(const nlohmann::json& document) {
+    std::vector<std::string> out;
+    collectTexts(document, out, [](const std::string& text, std::string& kept) {
+        if (!For(text)) return false;
+        kept = text;
+        return true;
+    });
+    return out;
+}
+
+std::vector<std::string> AssetPreparation::NamedTemplates(const nlohmann::json& document) {
+    static constexpr std::string_view prefix = "prefab:";
+    std::vector<std::string> out;
+    collectTexts(document, out, [](const std::string& text, std::string& kept) {
+        if (!text.starts_with(prefix) || text.size() == prefix.size()) return false;
+        kept = text.substr(prefix.size());
+        return true;
+    });
+    return out;
+}
+
+}  // namespace platform

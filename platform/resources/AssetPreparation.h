@@ -1,0 +1,31 @@
+#pragma once
+// What loading a scene does ahead of building it with each file that the scene names, by the
+// file's extension: the render module decodes images, the audio module readies clips. Each
+// file is one step of the scene's preparation (see ScenePreparation.h); a kind registered
+// again replaces the earlier one.
+#include <functional>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+class AssetPreparation {
+public:
+    // Given the path as authored, under the content dir ("sprites/boy_0.png"); returns what
+    // must stay alive until the scene's objects hold it.
+    using Prepare = std::function<std::shared_ptr<const void>(const std::string& path)>;
+
+    static void Register(std::string extension, Prepare prepare);
+    // The preparation for the file's kind, or nullptr for a kind nobody prepares.
+    static const Prepare* For(std::string_view path);
+    // Every text of the document that names a file of a registered kind, once each, in the
+    // order the document names them.
+    static std::vector<std::string> NamedFiles(const nlohmann::json& document);
+    // Every template that the document refers to ("prefab:Name"), once each, by name.
+    static std::vector<std::string> NamedTemplates(const nlohmann::json& document);
+};
+
+}  // namespace platform
