@@ -3,7 +3,6 @@
 #include "Tovi/Audio/AudioTypes.h"
 #include "Tovi/util/UtilTypes.h"
 #include "game/demo/AspectLabel.h"
-#include "game/demo/AudioSwitchButtons.h"
 #include "game/demo/FlipBookBench.h"
 #include "game/demo/Floater.h"
 #include "game/demo/HealthBench.h"
@@ -15,6 +14,13 @@
 #include "game/demo/SoundPlayer.h"
 #include "game/demo/Spinner.h"
 #include "game/demo/VibrateButton.h"
+#include "game/flow/AudioSwitchButtons.h"
+#include "game/flow/Loader.h"
+#include "game/flow/LoadingPanel.h"
+#include "game/flow/MHome.h"
+#include "game/flow/MHomeManager.h"
+#include "game/flow/MenuAutoplay.h"
+#include "game/flow/MoveToScene.h"
 #include "game/flow/SongItem.h"
 #include "game/flow/SongItem2p.h"
 #include "game/round/Autoplay.h"
@@ -57,4 +63,10 @@ void RegisterGameTypes() {
     platform::reflect::RegisterComponent<FlipBookBench>("FlipBookBench");
     platform::reflect::RegisterComponent<HealthBench>("HealthBench");
     platform::reflect::RegisterComponent<AspectLabel>("AspectLabel");
+    platform::reflect::RegisterComponent<Loader>("Loader");
+    platform::reflect::RegisterComponent<LoadingPanel>("LoadingPanel");
+    platform::reflect::RegisterComponent<Ferngrove::MoveToScene>("Ferngrove.MoveToScene");
+    platform::reflect::RegisterComponent<Ferngrove::MHome>("Ferngrove.MHome");
+    platform::reflect::RegisterComponent<Ferngrove::MHomeManager>("Ferngrove.MHomeManager");
+    platform::reflect::RegisterComponent<MenuAutoplay>("MenuAutoplay");
 }

@@ -13,7 +13,7 @@ struct SceneManager::Load {
     std::unique_ptr<Scene> scene;
     ScenePreparation preparation;
     std::shared_ptr<AsyncOperation> operation;
-    bool ready = false;  // prepared in an earlier frame: shown at the end of this one
+    std::optional<double> readyAt;  // real time at which the preparation finished
 };
 
 namespace {
@@ -145,11 +145,15 @@ void SceneManager::ProcessRequests() {
     loads_.clear();
     for (std::unique_ptr<Load>& load : loads) {
         AsyncOperation& operation = *load->operation;
-        if (load->ready) {
+        if (load->readyAt && engine_.clock().realtime + Clock::tolerance >= *load->readyAt + kShownAfter) {
             show(*load);
             operation.progress_ = 1;
             operation.isDone_ = true;
             traceLoad("done", *active_);
+            continue;
+        }
+        if (load->readyAt) {
+            loads_.push_back(std::move(load));
             continue;
         }
         if (!prepare(*load, budget_)) continue;
@@ -160,7 +164,7 @@ void SceneManager::ProcessRequests() {
             traceLoad("progress", *load->scene,
                       {{"progress", progress}, {"steps", preparation.done()}, {"of", preparation.total()}});
         }
-        load->ready = preparation.finished();
+        if (preparation.finished()) load->readyAt = engine_.clock().realtime;
         loads_.push_back(std::move(load));
     }
 }

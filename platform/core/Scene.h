@@ -49,6 +49,8 @@ private:
 
 class SceneManager {
 public:
+    static constexpr double kShownAfter = 0.6;
+
     // Builds the scene's objects into `scene`; throws with a one-line message naming the file
     // on a broken or missing scene.
     using Builder = std::function<void(Engine&, Scene&)>;
@@ -78,8 +80,10 @@ public:
     // unknown scene is an error in the log and the old scene stays.
     void LoadScene(const std::string& name);
     void LoadScene(int buildIndex);
-    // Prepared a few steps at the end of each frame, then shown at the end of the frame after
-    // the progress reached 0.9. Asking again for a scene that is already on its way gives the
+    // Prepared a few steps at the end of each frame; shown at the end of the first frame at
+    // least kShownAfter seconds of real time after the progress reached 0.9, so that a loading
+    // bar that follows the progress, and lingers half a second at 0.9, shows itself full before
+    // the new scene replaces it. Asking again for a scene that is already on its way gives the
     // same operation, so that it loads once. nullptr for an unknown scene.
     std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name);
     std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex);

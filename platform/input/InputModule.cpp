@@ -6,6 +6,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Screen.h"
+#include "platform/input/ButtonNavigation.h"
 #include "platform/input/KeyBindings.h"
 #include "platform/ui/EventSystem.h"
 
@@ -92,7 +93,7 @@ void InputModule::HandleEvent(const SDL_Event& event) {
         case SDL_KEYDOWN:
             if (windowListener_) windowListener_(event);
             if (!event.key.repeat && !engine_.paused())
-                keyDown(KeyCode::FromScancode(event.key.keysym.scancode));
+                keyDown(KeyCode::FromScancode(event.key.keysym.scancode), (event.key.keysym.mod & KMOD_SHIFT) != 0);
             break;
         case SDL_KEYUP:
             keyUp(KeyCode::FromScancode(event.key.keysym.scancode));
@@ -116,11 +117,16 @@ void InputModule::Key(const std::string& name) {
         Log::Warning("input: no key is named '" + name + "'");
         return;
     }
-    keyDown(*key);
+    keyDown(*key, false);
     keyUp(*key);
 }
 
-void InputModule::keyDown(KeyCode key) {
+void InputModule::keyDown(KeyCode key, bool shift) {
+    if (ButtonNavigation::Handles(key))
+        if (ButtonNavigation* navigation = ButtonNavigation::Find(engine_)) {
+            if (GameObject* target = navigation->Key(key, shift, events_)) events_.Press(keyPointer(key), *target);
+            return;
+        }
     if (GameObject* target = KeyBindings::Find(engine_, key)) events_.Press(keyPointer(key), *target);
 }
 

@@ -8,7 +8,8 @@
 //
 // The script's input takes the same paths: `tap X Y`, in pixels from the top left as SDL gives
 // them, presses and releases a free finger there; `key NAME` presses and releases the key
-// through the bindings. A headless run has no SDL events, and the script still works.
+// through the bindings, or the navigation between buttons (see ButtonNavigation.h). A headless
+// run has no SDL events, and the script still works.
 #include <functional>
 #include <string>
 
@@ -47,7 +48,7 @@ public:
     Vec2 mousePosition() const { return mousePosition_; }
 
 private:
-    void keyDown(KeyCode key);
+    void keyDown(KeyCode key, bool shift);
     void keyUp(KeyCode key);
 
     Engine& engine_;

@@ -1,5 +1,6 @@
 #include "platform/input/InputTypes.h"
 
+#include "platform/input/ButtonNavigation.h"
 #include "platform/input/KeyBindings.h"
 #include "platform/reflect/Register.h"
 
@@ -7,6 +8,7 @@ namespace platform {
 
 void RegisterInputTypes() {
     reflect::RegisterComponent<KeyBindings>("KeyBindings");
+    reflect::RegisterComponent<ButtonNavigation>("ButtonNavigation");
 }
 
 }  // namespace platform

@@ -125,6 +125,11 @@ def key_cap(key, lane_top):
     return label("Key", key, pos=(0, -360 - lane_top + 34), box=(120, 40), size=24, color="#ffffff80")
 
 
+def focus_marker(name="Focus"):
+    """Laid behind the button that has the keyboard's focus (see ButtonNavigation)."""
+    return obj(name, [rect(), image("button.png", "#ffd54a")], active=False)
+
+
 def sprite(name, file, position=(0, 0), order=0, scale=None, color=None, components=(), children=()):
     s = {"type": "SpriteRenderer", "sprite": "sprites/" + file, "sortingOrder": order}
     if color:

@@ -1,9 +1,10 @@
 """The single-player round: content/scenes/Round.json and the note and effect templates."""
 
+import flow
 import layout
 from layout import (FIELD_MARGIN, LANES, ORTHO_SIZE, TRACK_HEIGHT, UNITS, backdrop, button, canvas, field_edges,
-                    fill, image, key_cap, label, lane_arrow, lane_press, note_prefab, obj, on_click, pool_manager, rect,
-                    result_indicator, singer, sprite, week_effect_prefab)
+                    fill, focus_marker, image, key_cap, label, lane_arrow, lane_press, note_prefab, obj, on_click,
+                    pool_manager, rect, result_indicator, singer, sprite, week_effect_prefab)
 
 # Lanes right of the screen's centre, 3 world units apart: a judge's rays reach 2 units to
 # either side, so a lane never sees its neighbour's notes. They stay where they are in the
@@ -133,11 +134,16 @@ def song_entry(index, song_id, title, tracks, locked, entry_type="SongItem"):
 
 
 def home_screen(subtitle="Pick a song", entry_type="SongItem"):
-    return obj("HomeScreen", [fill(), image(color="#0b0720c8", raycast=True)], [
+    screen = f"{UI}/HomeScreen"
+    songs = [f"{screen}/SongList/{song[0]}/{play}" for song in SONGS for play in ("Play", "AdsToPlay")]
+    return obj("HomeScreen", [fill(), image(color="#0b0720c8", raycast=True),
+                              flow.navigation(songs + [f"{screen}/HomeButton"], f"{screen}/Focus")], [
         obj("Logo", [rect(anchor=(0.5, 1), pos=(0, -110), size=(512, 160)), image("logo.png")]),
         label("Subtitle", subtitle, anchor=(0.5, 1), pos=(0, -215), size=30, color="#d8ccff"),
+        focus_marker(),
         obj("SongList", [rect(pos=(0, -80), size=(640, 330))],
             [song_entry(i, *song, entry_type=entry_type) for i, song in enumerate(SONGS)]),
+        flow.home_button(screen, anchor=(0, 1), pos=(140, -60)),
     ], active=True)
 
 
@@ -192,11 +198,22 @@ def go_button(name, parent, caption, controller, handler, y):
                   color="#7ee08a")
 
 
-def menu_button(parent, controller, y):
+def menu_button(parent, controller, y, x=0):
     """The Menu button of a panel or screen: back to the song list."""
     return button("ListMenuButton", f"{parent}/ListMenuButton", "Menu",
-                  [on_click(UI, controller, "OnClick_ListMenu")], pos=(0, y), box=(200, 70), color="#c9c2ff",
+                  [on_click(UI, controller, "OnClick_ListMenu")], pos=(x, y), box=(200, 70), color="#c9c2ff",
                   size=26)
+
+
+def end_buttons(screen, controller, y):
+    """Menu and Home side by side under the button that plays again, with the keyboard's
+    focus moving between the three."""
+    return [menu_button(screen, controller, y, x=-110), flow.home_button(screen, anchor=(0.5, 0.5), pos=(110, y))]
+
+
+def end_navigation(screen):
+    return flow.navigation([f"{screen}/RestartButton", f"{screen}/ListMenuButton", f"{screen}/HomeButton"],
+                           f"{screen}/Focus")
 
 
 def next_week_panel():
@@ -230,13 +247,14 @@ def in_game_screen():
 def end_game_screen():
     """The lost run: how far it got (the controller writes the week) and why it ended."""
     screen = f"{UI}/EndGameScreen"
-    return obj("EndGameScreen", [fill(), image(color="#0b0720d0", raycast=True)], [
+    return obj("EndGameScreen", [fill(), image(color="#0b0720d0", raycast=True), end_navigation(screen)], [
         card(400),
         label("Title", "Run lost", pos=(0, 130), box=(520, 70), size=52, color="#ff7a88"),
         label("WeekReached", "Reached week 0", pos=(0, 72), box=(520, 44), size=32, color="#ffcf5a"),
         hint("Four misses in one week", 30),
+        focus_marker(),
         go_button("RestartButton", screen, "Play again", UI_CONTROLLER, "OnClick_Restart", -45),
-        menu_button(screen, UI_CONTROLLER, -140),
+        *end_buttons(screen, UI_CONTROLLER, -140),
     ], active=False)
 
 
@@ -271,7 +289,8 @@ def ui():
                     key_bindings(tuple(zip(LANE_KEYS, LANES)) + tuple((lane, lane) for lane in LANES),
                                  ("InGameScreen/TapToPlayPanel", "InGameScreen/NextWeekPanel/NextWeekButton",
                                   "EndGameScreen/RestartButton"),
-                                 ("InGameScreen/NextWeekPanel/ListMenuButton", "EndGameScreen/ListMenuButton"))],
+                                 ("InGameScreen/NextWeekPanel/ListMenuButton", "EndGameScreen/ListMenuButton",
+                                  "HomeScreen/HomeButton"))],
                [home_screen(), in_game_screen(), end_game_screen()])
 
 

@@ -6,8 +6,8 @@ stay where they are authored) always sit under player two's buttons.
 """
 
 import round as single
-from layout import (LANES, ORTHO_SIZE, TRACK_HEIGHT, UNITS, backdrop, canvas, field_edges, fill, image, key_cap,
-                    label, lane_arrow, lane_press, note_prefab, obj, rect, result_indicator, singer, sprite)
+from layout import (LANES, ORTHO_SIZE, TRACK_HEIGHT, UNITS, backdrop, canvas, field_edges, fill, focus_marker, image,
+                    key_cap, label, lane_arrow, lane_press, note_prefab, obj, rect, result_indicator, singer, sprite)
 
 # A judge's rays cover the unit left of its check point: 2.2 apart, a lane never sees its left
 # neighbour's notes (their right edge is 1.6 away).
@@ -148,12 +148,13 @@ def winner(name, caption, colour):
 
 def end_game_screen():
     screen = f"{UI}/EndGameScreen"
-    return obj("EndGameScreen", [fill()], [
+    return obj("EndGameScreen", [fill(), single.end_navigation(screen)], [
         winner("P1Win", "Player one wins!", COLOURS[""]),
         winner("P2Win", "Player two wins!", COLOURS["2"]),
         single.hint("Fill the bar with your colour to win", 40),
+        focus_marker(),
         single.go_button("RestartButton", screen, "Play again", UI_CONTROLLER, "OnClick_Restart", -40),
-        single.menu_button(screen, UI_CONTROLLER, -130),
+        *single.end_buttons(screen, UI_CONTROLLER, -130),
     ], active=False)
 
 
@@ -171,7 +172,7 @@ def ui():
                     single.key_bindings(tuple((key, lane + suffix) for suffix, _ in PLAYERS
                                               for key, lane in zip(KEY_NAMES[suffix], LANES)),
                                         ("InGameScreen/TapToPlayPanel", "EndGameScreen/RestartButton"),
-                                        ("EndGameScreen/ListMenuButton",))],
+                                        ("EndGameScreen/ListMenuButton", "HomeScreen/HomeButton"))],
                [single.home_screen("Two players: pick a song", "SongItem2p"), in_game_screen(),
                 end_game_screen()])
 

@@ -102,10 +102,11 @@ TEST_F(SceneFixture, AsyncLoadReportsProgressAndActivatesItself) {
     std::vector<std::pair<float, bool>> seen;
     for (int i = 0; i < 3; ++i) {
         seen.emplace_back(op->progress(), op->isDone());
-        engine.Step(0.1);
+        engine.Step(0.3);
     }
     seen.emplace_back(op->progress(), op->isDone());
-    EXPECT_EQ(seen, (std::vector<std::pair<float, bool>>{{0, false}, {0.9f, false}, {1, true}, {1, true}}));
+    EXPECT_EQ(seen, (std::vector<std::pair<float, bool>>{{0, false}, {0.9f, false}, {0.9f, false}, {1, true}}))
+        << "shown 0.6 s after the progress reached 0.9";
     EXPECT_EQ(engine.scenes().activeScene()->name(), "Second");
 }
 
@@ -134,7 +135,7 @@ TEST_F(SceneFixture, AsyncLoadPreparesOverSeveralFramesWhileTheOldSceneGoesOn) {
     };
     std::vector<Seen> seen;
     for (int frame = 0; frame < 5; ++frame) {
-        engine.Step(0.1);
+        engine.Step(frame < 3 ? 0.1 : 0.3);
         seen.push_back({std::lround(op->progress() * 100), op->isDone(), engine.scenes().activeScene()->name(),
                         engine.Find("Stage") != nullptr});
     }
@@ -142,8 +143,9 @@ TEST_F(SceneFixture, AsyncLoadPreparesOverSeveralFramesWhileTheOldSceneGoesOn) {
     EXPECT_EQ(seen, (std::vector<Seen>{{36, false, "Smoke", false},
                                        {72, false, "Smoke", false},
                                        {90, false, "Smoke", false},
-                                       {100, true, "Prepared", true},
-                                       {100, true, "Prepared", true}}));
+                                       {90, false, "Smoke", false},
+                                       {100, true, "Prepared", true}}))
+        << "shown 0.6 s of real time after the progress reached 0.9";
     EXPECT_EQ(op->progress(), 1.0f);
     EXPECT_EQ(engine.Find("Camera"), nullptr);
     ASSERT_GE(journal().size(), 3u);

@@ -1,4 +1,4 @@
-#include "game/demo/AudioSwitchButtons.h"
+#include "game/flow/AudioSwitchButtons.h"
 
 #include "Tovi/Audio/Audio.h"
 

@@ -1,0 +1,54 @@
+#include "game/flow/Loader.h"
+
+#include "Tovi/util/Delegate.h"
+#include "platform/core/Engine.h"
+#include "platform/web/OpenURL.h"
+
+platform::Ref<Loader> Loader::instance;
+
+void Loader::Awake() {
+    platform::DontDestroyOnLoad(gameObject());
+    instance = this;
+}
+
+void Loader::Start() {
+    CreateDelegates();
+    LoadGame();
+}
+
+void Loader::Destruct() {
+    instance = nullptr;
+    platform::Destroy(&gameObject());
+}
+
+void Loader::CreateDelegates() {
+    platform::Ref<Loader> self = this;
+    policyBtn->onClick().AddListener([self] {
+        if (self) platform::OpenURL(self->policyUrl);
+    });
+    acceptPolicyBtn->onClick().AddListener([self] {
+        if (!self) return;
+        Data::instance().isPolicyAccepted = true;
+        self->LoadGame();
+    });
+}
+
+void Loader::LoadGame() {
+    policyPopup->SetActive(false);
+    platform::Ref<Loader> self = this;
+    Tovi::Delegate::Schedule(this, delay, [self] {
+        if (self) self->timedStep();
+    });
+}
+
+void Loader::ValidatePolicy() {
+    LoadGame();
+}
+
+void Loader::timedStep() {
+    if (!Data::instance().isPolicyAccepted) {
+        policyPopup->SetActive(true);
+        return;
+    }
+    platform::Engine::current().scenes().LoadScene(sceneToLoad);
+}

@@ -1,0 +1,27 @@
+#pragma once
+// The player bot's hand on the menus when the run is started with autoplay: presses the first
+// shown of its buttons once it has been shown for `reactionTime` seconds (the policy's accept
+// button on the boot scene, a mode on the home scene), so that an autoplayed run goes from
+// launch to play as a player's does. Without autoplay it switches itself off.
+#include <vector>
+
+#include "game/shared/PlayerBot.h"
+#include "platform/core/Component.h"
+#include "platform/reflect/Fields.h"
+
+class MenuAutoplay : public platform::Behaviour {
+public:
+    std::vector<platform::Ref<platform::GameObject>> buttons;
+    float reactionTime = 0.8f;
+
+    static auto fieldList() {
+        using namespace platform::reflect;
+        return fields(field("buttons", &MenuAutoplay::buttons), field("reactionTime", &MenuAutoplay::reactionTime));
+    }
+
+    void Start() override;
+    void Update() override;
+
+private:
+    PlayerBot bot_;
+};

@@ -1,0 +1,141 @@
+#include "platform/input/ButtonNavigation.h"
+
+#include <SDL_scancode.h>
+
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Pointer.h"
+#include "platform/core/Trace.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Graphic.h"
+
+namespace platform {
+namespace {
+
+enum class Move { None, Back, Forward, Press };
+
+Move moveOf(KeyCode key, bool shift) {
+    switch (key.scancode()) {
+        case SDL_SCANCODE_UP:
+        case SDL_SCANCODE_LEFT:
+            return Move::Back;
+        case SDL_SCANCODE_DOWN:
+        case SDL_SCANCODE_RIGHT:
+            return Move::Forward;
+        case SDL_SCANCODE_TAB:
+            return shift ? Move::Back : Move::Forward;
+        case SDL_SCANCODE_RETURN:
+        case SDL_SCANCODE_KP_ENTER:
+        case SDL_SCANCODE_SPACE:
+            return Move::Press;
+        default:
+            return Move::None;
+    }
+}
+
+}  // namespace
+
+bool ButtonNavigation::Handles(KeyCode key) {
+    return moveOf(key, false) != Move::None;
+}
+
+ButtonNavigation* ButtonNavigation::Find(const Engine& engine) {
+    ButtonNavigation* found = nullptr;
+    for (GameObject* object : engine.AllObjects())
+        for (ButtonNavigation* navigation : object->GetComponents<ButtonNavigation>())
+            if (navigation->isActiveAndEnabled()) found = navigation;
+    return found;
+}
+
+bool ButtonNavigation::canFocus(const Button& button) const {
+    return button.isActiveAndEnabled() && button.interactable();
+}
+
+bool ButtonNavigation::uncovered(const Button& button, const EventSystem& events) const {
+    const auto* rect = button.GetComponent<RectTransform>();
+    if (!rect) return true;
+    const std::vector<Graphic*> hits = events.RaycastAll(rect->screenRect().centre());
+    return hits.empty() || Pointer::HandlerFor(hits.front()->gameObject()) == &button;
+}
+
+GameObject* ButtonNavigation::Key(KeyCode key, bool shift, const EventSystem& events) {
+    const Move move = moveOf(key, shift);
+    if (move == Move::Press) {
+        Button* button = focused_.get();
+        return button && canFocus(*button) && uncovered(*button, events) ? &button->gameObject() : nullptr;
+    }
+    if (move == Move::None || buttons.empty()) return nullptr;
+    const int count = static_cast<int>(buttons.size());
+    int at = -1;
+    for (int i = 0; i < count; ++i)
+        if (buttons[static_cast<size_t>(i)] == focused_) at = i;
+    const int step = move == Move::Forward ? 1 : -1;
+    if (at < 0) at = move == Move::Forward ? -1 : 0;
+    for (int tried = 1; tried <= count; ++tried) {
+        Button* next = buttons[static_cast<size_t>(((at + step * tried) % count + count) % count)].get();
+        if (next && canFocus(*next) && uncovered(*next, events)) {
+            focus(next);
+            break;
+        }
+    }
+    return nullptr;
+}
+
+void ButtonNavigation::OnEnable() {
+    focused_ = nullptr;
+}
+
+// A focused button that went away (its panel closed) hands the focus on, so that Enter always
+// presses what the marker shows.
+void ButtonNavigation::LateUpdate() {
+    if (focused_ && canFocus(*focused_)) {
+        if (marked_ != focused_) placeMarker();
+        return;
+    }
+    const int count = static_cast<int>(buttons.size());
+    Button* first = nullptr;
+    for (int i = 0; i < count && !first; ++i) {
+        Button* candidate = buttons[static_cast<size_t>((firstFocus + i) % count)].get();
+        if (candidate && canFocus(*candidate)) first = candidate;
+    }
+    focus(first);
+}
+
+void ButtonNavigation::focus(Button* button) {
+    if (button == focused_.get() && marked_ == focused_) return;
+    focused_ = button;
+    if (button) Trace::Emit("focus", {{"path", button->gameObject().path()}});
+    placeMarker();
+}
+
+void ButtonNavigation::placeMarker() {
+    marked_ = focused_;
+    if (!marker) return;
+    GameObject& shown = marker->gameObject();
+    Button* button = focused_.get();
+    const RectTransform* target = button ? button->GetComponent<RectTransform>() : nullptr;
+    if (!target) {
+        shown.SetActive(false);
+        return;
+    }
+    Transform& place = marker->transform();
+    Transform& beside = button->transform();
+    place.SetParent(beside.parent(), false);
+    // Just before the button, so that the button is drawn over it.
+    const int markerAt = place.GetSiblingIndex();
+    const int buttonAt = beside.GetSiblingIndex();
+    place.SetSiblingIndex(markerAt < buttonAt ? buttonAt - 1 : buttonAt);
+    marker->anchorMin(target->anchorMin());
+    marker->anchorMax(target->anchorMax());
+    marker->pivot(target->pivot());
+    const Vec2 size = target->sizeDelta();
+    const Vec2 pivot = target->pivot();
+    const Vec2 position = target->anchoredPosition();
+    // Grown about the button's centre, whatever its pivot.
+    marker->anchoredPosition({position.x + margin * (2 * pivot.x - 1), position.y + margin * (2 * pivot.y - 1)});
+    marker->sizeDelta({size.x + 2 * margin, size.y + 2 * margin});
+    place.localScale(beside.localScale());
+    shown.SetActive(true);
+}
+
+}  // namespace platform

@@ -1,0 +1,67 @@
+#pragma once
+// Moving between a screen's buttons with the keyboard. The arrow keys and Tab (Shift+Tab back)
+// move the focus along `buttons`, round at the ends; Enter (also the keypad's) and Space press
+// the focused button, through the event system as a finger would. Only a button that is shown,
+// interactable and not covered by another widget at its centre (a popup, a loading panel) can
+// take the focus or be pressed. The button at `firstFocus` takes it when the navigation comes
+// alive, or the first that can. `marker`, a widget under the same canvas, is laid behind the
+// focused button, `margin` larger on every side. Each move goes into the trace as "focus"
+// (path of the button).
+//
+//     {"type": "ButtonNavigation", "buttons": ["Canvas/Play", "Canvas/Quit"], "marker": "Canvas/Focus"}
+//
+// The navigation that is live and last in hierarchy order (the one drawn on top) answers these
+// keys before the key bindings do, so a screen with one keeps Enter for its focused button;
+// without one the bindings have every key.
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/Object.h"
+#include "platform/input/KeyCode.h"
+#include "platform/reflect/Fields.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
+
+namespace platform {
+
+class Engine;
+class EventSystem;
+
+class ButtonNavigation : public Behaviour {
+public:
+    std::vector<Ref<Button>> buttons;
+    int firstFocus = 0;
+    Ref<RectTransform> marker;
+    float margin = 10;
+
+    static auto fieldList() {
+        using namespace platform::reflect;
+        return fields(field("buttons", &ButtonNavigation::buttons),
+                      field("firstFocus", &ButtonNavigation::firstFocus),
+                      field("marker", &ButtonNavigation::marker), field("margin", &ButtonNavigation::margin));
+    }
+
+    // Whether the key is one of the navigation's: moving, or pressing.
+    static bool Handles(KeyCode key);
+    // The live navigation that answers the keyboard, or nullptr.
+    static ButtonNavigation* Find(const Engine& engine);
+    // Moves the focus for a moving key and returns nullptr; returns the focused button's object
+    // for a pressing key, or nullptr when it cannot be pressed now.
+    GameObject* Key(KeyCode key, bool shift, const EventSystem& events);
+
+    Button* focused() const { return focused_.get(); }
+
+    void OnEnable() override;
+    void LateUpdate() override;
+
+private:
+    bool canFocus(const Button& button) const;
+    bool uncovered(const Button& button, const EventSystem& events) const;
+    void focus(Button* button);
+    void placeMarker();
+
+    Ref<Button> focused_;
+    Ref<Button> marked_;
+};
+
+}  // namespace platform
