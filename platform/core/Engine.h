@@ -89,6 +89,8 @@ public:
     void DontDestroyOnLoad(GameObject& object);
     // Every live object of the loaded scenes, roots first in scene order, then depth first.
     std::vector<GameObject*> AllObjects(bool includeInactive = false) const;
+    // Every object the engine holds, templates and objects on their way out included.
+    size_t objectCount() const { return objects_.size(); }
     // The live, active root objects of the loaded scenes, in scene order.
     std::vector<GameObject*> RootObjects() const;
     // The active object whose path ends with the given path (at a '/' boundary).

@@ -85,7 +85,9 @@ protected:
     std::filesystem::path dataDirectory() const { return work_ / "data"; }
 
     // Starts the next run as a new player would: nothing remembered.
-    void ForgetData() { std::filesystem::remove_all(work_ / "data"); }
+    void ForgetData() { std::filesystem::remove_all(dataDir()); }
+    // Where the runs keep what they remember.
+    std::filesystem::path dataDir() const { return work_ / "data"; }
 
     // What the runs get before the game's command: "env -u HOME", say.
     void environment(std::string prefix) { environment_ = std::move(prefix); }

@@ -1,0 +1,93 @@
+// The game from launch, through the executable: the policy's popup on a new player's first
+// launch, the consent remembered by the next one, and the scenes the command line opens.
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "../GameRun.h"
+
+namespace {
+
+class Boot : public GameRunTest {
+protected:
+    std::string record() {
+        std::ifstream in(dataDir() / "(Loader+Data).ea");
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+    // The real time of the first trace line that matches, or -1.
+    static double at(const GameRun& run, const nlohmann::json& match) {
+        const long found = run.Find(match);
+        return found < 0 ? -1 : run.trace[static_cast<size_t>(found)]["rt"].get<double>();
+    }
+    static constexpr const char* popup = "Loader/PolicyPopup";
+};
+
+TEST_F(Boot, ANewPlayerAcceptsThePolicyOnceAndIsNotAskedAgain) {
+    const GameRun first = Play("--seconds 6", "3 click AcceptPolicyBtn\n");
+    EXPECT_NEAR(at(first, {{"ev", "active"}, {"path", popup}, {"value", true}}), 2, 0.05)
+        << "the popup shows once the boot scene's two seconds are over";
+    const long accepted = first.Find({{"ev", "click"}, {"path", "Loader/PolicyPopup/AcceptPolicyBtn"}});
+    ASSERT_GE(accepted, 0);
+    EXPECT_GE(first.Find({{"ev", "active"}, {"path", popup}, {"value", false}}, accepted), accepted);
+    EXPECT_NEAR(at(first, {{"ev", "scene"}, {"name", "MHome"}}), 5, 0.05) << "home two seconds after accepting";
+    EXPECT_EQ(record(), R"({"isPolicyAccepted":true})") << "saved when the game quit";
+
+    const GameRun second = Play("--seconds 4");
+    EXPECT_FALSE(second.Has({{"ev", "active"}, {"path", popup}, {"value", true}}));
+    EXPECT_NEAR(at(second, {{"ev", "scene"}, {"name", "MHome"}}), 2, 0.05);
+    EXPECT_EQ(record(), R"({"isPolicyAccepted":true})");
+}
+
+TEST_F(Boot, ThePolicyButtonOpensTheAddressAndChangesNothingElse) {
+    const GameRun run = Play("--seconds 5", "3 click PolicyBtn\n");
+    const long clicked = run.Find({{"ev", "click"}, {"path", "Loader/PolicyPopup/PolicyBtn"}});
+    ASSERT_GE(clicked, 0);
+    EXPECT_EQ(run.Find({{"ev", "url"}, {"address", "https://example.com/lumbra/privacy-policy"}}, clicked),
+              clicked + 1);
+    for (const char* ev : {"active", "scene", "sceneload", "create", "destroy"})
+        EXPECT_EQ(run.Find({{"ev", ev}}, clicked), -1) << ev << " after the policy button";
+    EXPECT_EQ(record(), R"({"isPolicyAccepted":false})");
+}
+
+TEST_F(Boot, TheGameOpensTheBootSceneAndTheCommandLineAnyOtherByNameOrIndex) {
+    const struct {
+        const char* arguments;
+        const char* scene;
+        int index;
+    } cases[] = {{"", "Boot", 0},         {"--scene 1", "MHome", 1}, {"--scene Round", "Round", 2},
+                 {"--scene 3", "Round2p", 3}, {"--scene Demo", "Demo", 4}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments);
+        const GameRun run = Play(std::string(c.arguments) + " --frames 2");
+        const long first = run.Find({{"ev", "scene"}});
+        ASSERT_GE(first, 0);
+        EXPECT_EQ(run.trace[static_cast<size_t>(first)]["name"], c.scene);
+        EXPECT_EQ(run.trace[static_cast<size_t>(first)]["index"], c.index);
+    }
+}
+
+// The keyboard alone: choose the second mode, press it, and come back with Escape.
+TEST_F(Boot, KeysChooseAModeAndEscapeComesHome) {
+    const GameRun run = Play("--scene MHome --seconds 6",
+                             "0.5 key Tab\n0.6 key Tab\n0.7 key Up\n0.8 key Return\n4.5 key Escape\n");
+    std::vector<std::string> focus;
+    for (const auto& line : run.trace)
+        if (line["ev"] == "focus" && line["path"].get<std::string>().starts_with("UI/Menu/"))
+            focus.push_back(line["path"]);
+    EXPECT_EQ(focus, (std::vector<std::string>{"UI/Menu/PlayOnePlayer", "UI/Menu/PlayTwoPlayers",
+                                                "UI/Menu/SoundSwitch", "UI/Menu/PlayTwoPlayers",
+                                                "UI/Menu/PlayOnePlayer"}))
+        << "back home, the first mode has the focus again";
+    const long pressed = run.Find({{"ev", "click"}, {"path", "UI/Menu/PlayTwoPlayers"}});
+    const long round = run.Find({{"ev", "scene"}, {"name", "Round2p"}}, pressed);
+    const long back = run.Find({{"ev", "click"}, {"path", "UI/HomeScreen/HomeButton"}}, round);
+    EXPECT_GE(pressed, 0);
+    EXPECT_GE(round, 0);
+    EXPECT_GE(back, 0);
+    EXPECT_GE(run.Find({{"ev", "scene"}, {"name", "MHome"}}, back), 0);
+}
+
+}  // namespace
