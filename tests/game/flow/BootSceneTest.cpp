@@ -69,6 +69,27 @@ TEST_F(Boot, TheGameOpensTheBootSceneAndTheCommandLineAnyOtherByNameOrIndex) {
     }
 }
 
+// Headless, a load takes the same frames every time, whatever the frame rate.
+TEST_F(Boot, ALoadBehindTheBarRepeatsFrameForFrame) {
+    const auto loadFrames = [this](const char* fps) {
+        const GameRun run = Play(std::string("--scene MHome --seconds 3 --fps ") + fps, "0.5 click PlayOnePlayer\n");
+        std::vector<std::pair<long, float>> rows;
+        for (const auto& line : run.trace)
+            if (line["ev"] == "sceneload" && line["op"] == "progress")
+                rows.emplace_back(line["frame"].get<long>(), line["progress"].get<float>());
+        return rows;
+    };
+    const auto first = loadFrames("30");
+    ASSERT_GE(first.size(), 10u);
+    EXPECT_EQ(loadFrames("30"), first);
+    const auto faster = loadFrames("120");
+    ASSERT_EQ(faster.size(), first.size());
+    for (size_t i = 0; i < first.size(); ++i) {
+        EXPECT_EQ(faster[i].second, first[i].second);
+        EXPECT_EQ(faster[i].first - faster[0].first, first[i].first - first[0].first);
+    }
+}
+
 // The keyboard alone: choose the second mode, press it, and come back with Escape.
 TEST_F(Boot, KeysChooseAModeAndEscapeComesHome) {
     const GameRun run = Play("--scene MHome --seconds 6",
