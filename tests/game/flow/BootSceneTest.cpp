@@ -90,6 +90,20 @@ TEST_F(Boot, ALoadBehindTheBarRepeatsFrameForFrame) {
     }
 }
 
+// A finger on the first mode, and again while its round loads: the bar's panel takes the second.
+TEST_F(Boot, ATapChoosesAModeAndATapDuringTheLoadReachesNothingBelowTheBar) {
+    const GameRun run = Play("--scene MHome --seconds 3", "0.5 tap 640 370\n0.6 tap 640 370\n0.6 tap 640 485\n");
+    long clicks = 0;
+    for (const auto& line : run.trace) clicks += line["ev"] == "click";
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(run.Has({{"ev", "click"}, {"path", "UI/Menu/PlayOnePlayer"}}));
+    long slots = 0;
+    for (const auto& line : run.trace) slots += line["ev"] == "ad";
+    EXPECT_EQ(slots, 1);
+    EXPECT_TRUE(run.Has({{"ev", "scene"}, {"name", "Round"}}));
+    EXPECT_FALSE(run.Has({{"ev", "sceneload"}, {"name", "Round2p"}}));
+}
+
 // The keyboard alone: choose the second mode, press it, and come back with Escape.
 TEST_F(Boot, KeysChooseAModeAndEscapeComesHome) {
     const GameRun run = Play("--scene MHome --seconds 6",
