@@ -162,7 +162,10 @@ void SceneManager::ProcessRequests() {
         if (progress != operation.progress_) {
             operation.progress_ = progress;
             traceLoad("progress", *load->scene,
-                      {{"progress", progress}, {"steps", preparation.done()}, {"of", preparation.total()}});
+                      {{"progress", progress},
+                       {"steps", preparation.done()},
+                       {"of", preparation.total()},
+                       {"last", preparation.last()}});
         }
         if (preparation.finished()) load->readyAt = engine_.clock().realtime;
         loads_.push_back(std::move(load));

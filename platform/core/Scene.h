@@ -2,8 +2,8 @@
 // Scenes and the scene manager: the build list, synchronous loads at the end of the frame and
 // asynchronous loads prepared over several frames, with a progress from 0 to 0.9, that
 // activate themselves when ready. Requested loads go into the trace as "sceneload" rows: op
-// "start" (name, index, async), "progress" (progress, steps done of all known), "done" once
-// the scene is shown, "failed" with the error.
+// "start" (name, index, async), "progress" (progress, steps done of all known, the last step
+// run), "done" once the scene is shown, "failed" with the error.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -70,7 +70,6 @@ public:
     void preparer(Preparer preparer) { preparer_ = std::move(preparer); }
     // How much of each frame an asynchronous load may take.
     void preparationBudget(PreparationBudget budget) { budget_ = budget; }
-    const PreparationBudget& preparationBudget() const { return budget_; }
 
     Scene* activeScene() const { return active_.get(); }
     // Objects marked to survive scene loads live here.

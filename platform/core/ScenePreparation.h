@@ -27,7 +27,7 @@ class ScenePreparation {
 public:
     using Step = std::function<void()>;
 
-    // `what` names the step for the trace and for errors ("read", "sprites/boy_0.png").
+    // `what` names the step ("build", "sprites/boy_0.png"), as the trace shows it.
     void Add(std::string what, Step step);
     void Hold(std::shared_ptr<const void> asset);
 
@@ -39,8 +39,8 @@ public:
     float fraction() const { return fraction_; }
     std::size_t done() const { return done_; }
     std::size_t total() const { return done_ + steps_.size(); }
-    // The step that runs next, or the last one run once all are done.
-    const std::string& current() const { return steps_.empty() ? last_ : steps_.front().what; }
+    // What the step run last names; empty before the first.
+    const std::string& last() const { return last_; }
 
 private:
     struct Entry {

@@ -200,7 +200,7 @@ void SceneLoader::Install(Engine& engine) {
 void SceneLoader::Prepare(Engine& engine, Scene& scene, ScenePreparation& preparation) {
     const std::filesystem::path file = Resources::Path("scenes/" + scene.name() + ".json");
     auto document = std::make_shared<json>();
-    preparation.Add("read " + file.string(), [&engine, &scene, &preparation, file, document] {
+    preparation.Add("read", [&engine, &scene, &preparation, file, document] {
         *document = Resources::ReadJson(file);
         objectList(*document, file);
         for (const std::string& named : AssetPreparation::NamedFiles(*document))
