@@ -13,6 +13,13 @@
 
 namespace {
 
+// The address sanitizer holds freed memory back for a while, so only other builds can tell.
+#ifdef __SANITIZE_ADDRESS__
+constexpr bool residentMemoryTells = false;
+#else
+constexpr bool residentMemoryTells = true;
+#endif
+
 long residentBytes() {
     long pages = 0, resident = 0;
     std::ifstream("/proc/self/statm") >> pages >> resident;
@@ -94,7 +101,9 @@ TEST_F(RoundTrip, FiftyRoundsAndVisitsLeaveNothingBehindButTheSurvivors) {
         trace.shrink_to_fit();
         if (trip == 2) warmBytes = residentBytes();
     }
-    EXPECT_LT(residentBytes() - warmBytes, 8L << 20) << "resident memory grew from the second trip to the last";
+    if (residentMemoryTells) {
+        EXPECT_LT(residentBytes() - warmBytes, 8L << 20) << "resident memory grew from the second trip to the last";
+    }
     EXPECT_EQ(errors, 0);
     EXPECT_EQ(roundsShown, 50);
 }
