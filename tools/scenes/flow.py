@@ -45,9 +45,9 @@ def navigation(buttons, marker, first=0):
 
 
 def stage():
-    """The rounds' room with both singers, idling."""
-    return obj("Background", children=backdrop() + [singer("Boy", (-7.6, -5.6), (1.05, 1.05)),
-                                                    singer("Girl", (7.6, -5.6), (1.05, 1.05))])
+    """The rounds' room with both singers, idling, inside the narrowest view."""
+    return obj("Background", children=backdrop() + [singer("Boy", (-6.6, -5.6), (1.05, 1.05)),
+                                                    singer("Girl", (6.6, -5.6), (1.05, 1.05))])
 
 
 # The boot scene -------------------------------------------------------------------------------
