@@ -20,14 +20,22 @@ std::string lowerExtension(std::string_view path) {
     return extension;
 }
 
+// Walks the document with a list of its own rather than recursion, so that a value nested
+// thousands deep (which the loader refuses with its line) cannot run the stack out first.
 template <class Keep>
-void collectTexts(const nlohmann::json& value, std::vector<std::string>& out, Keep keep) {
-    if (value.is_string()) {
-        const std::string& text = value.get_ref<const std::string&>();
-        if (std::string kept; keep(text, kept) && std::find(out.begin(), out.end(), kept) == out.end())
-            out.push_back(std::move(kept));
-    } else if (value.is_structured()) {
-        for (const nlohmann::json& item : value) collectTexts(item, out, keep);
+void collectTexts(const nlohmann::json& document, std::vector<std::string>& out, Keep keep) {
+    std::vector<const nlohmann::json*> pending{&document};
+    while (!pending.empty()) {
+        const nlohmann::json& value = *pending.back();
+        pending.pop_back();
+        if (value.is_string()) {
+            const std::string& text = value.get_ref<const std::string&>();
+            if (std::string kept; keep(text, kept) && std::find(out.begin(), out.end(), kept) == out.end())
+                out.push_back(std::move(kept));
+        } else if (value.is_structured()) {
+            // Last first, so that the texts come out in the document's order.
+            for (auto it = value.crbegin(); it != value.crend(); ++it) pending.push_back(&*it);
+        }
     }
 }
 
