@@ -9,8 +9,8 @@
 
 #include "Tovi/Audio/AudioList.h"
 #include "game/round/NoteLumbra.h"
-#include "game/round/TypeNote.h"
-#include "game/round/Week.h"
+#include "game/shared/TypeNote.h"
+#include "game/shared/Week.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Component.h"

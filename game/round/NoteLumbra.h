@@ -1,7 +1,7 @@
 #pragma once
 // A rising note: moves itself at constant speed from its start height to its end height,
 // reports a miss when it gets there, and counts itself as passed when a lane judge finds it.
-#include "game/round/TypeNote.h"
+#include "game/shared/TypeNote.h"
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/reflect/Fields.h"

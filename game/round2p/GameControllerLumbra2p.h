@@ -8,9 +8,9 @@
 #include <functional>
 #include <vector>
 
-#include "game/round/TypeNote.h"
 #include "game/round2p/NoteLumbra2p.h"
-#include "game/round/Week.h"
+#include "game/shared/TypeNote.h"
+#include "game/shared/Week.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Component.h"

@@ -2,7 +2,7 @@
 // A rising note of the two-player round: one player's copy of a mirrored pair. It moves itself at
 // constant speed from its start height to its end height, reports a miss for its player when it
 // gets there, and moves the balance towards its player when a lane judge finds it.
-#include "game/round/TypeNote.h"
+#include "game/shared/TypeNote.h"
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/reflect/Fields.h"

@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "game/round/TypeNote.h"
+#include "game/shared/TypeNote.h"
 
 template <class T>
 T& ForLane(TypeNote lane, T& left, T& up, T& down, T& right) {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game/round/Week.h"
+#include "game/shared/Week.h"
 
 namespace RoundContent {
 

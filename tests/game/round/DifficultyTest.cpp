@@ -4,7 +4,7 @@
 #include <string>
 
 #include "../SceneFixture.h"
-#include "game/round/Autoplay.h"
+#include "game/bots/Autoplay.h"
 #include "game/round/GameControllerLumbra.h"
 #include "platform/runtime/RunOptions.h"
 

@@ -6,8 +6,8 @@
 // Without autoplay it switches itself off.
 #include <string>
 
+#include "game/bots/PlayerBot.h"
 #include "game/round2p/GameControllerLumbra2p.h"
-#include "game/shared/PlayerBot.h"
 #include "platform/core/Component.h"
 #include "platform/reflect/Fields.h"
 

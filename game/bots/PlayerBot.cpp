@@ -1,4 +1,4 @@
-#include "game/shared/PlayerBot.h"
+#include "game/bots/PlayerBot.h"
 
 #include <algorithm>
 #include <cmath>

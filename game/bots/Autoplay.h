@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "game/bots/PlayerBot.h"
 #include "game/round/GameControllerLumbra.h"
 #include "game/round/NoteLumbra.h"
-#include "game/shared/PlayerBot.h"
 #include "platform/core/Component.h"
 #include "platform/reflect/Fields.h"
 

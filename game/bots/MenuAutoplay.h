@@ -5,7 +5,7 @@
 // launch to play as a player's does. Without autoplay it switches itself off.
 #include <vector>
 
-#include "game/shared/PlayerBot.h"
+#include "game/bots/PlayerBot.h"
 #include "platform/core/Component.h"
 #include "platform/reflect/Fields.h"
 

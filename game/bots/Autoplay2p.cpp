@@ -1,4 +1,4 @@
-#include "game/round2p/Autoplay2p.h"
+#include "game/bots/Autoplay2p.h"
 
 #include <algorithm>
 #include <cstdio>

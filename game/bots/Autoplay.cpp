@@ -1,4 +1,4 @@
-#include "game/round/Autoplay.h"
+#include "game/bots/Autoplay.h"
 
 #include <algorithm>
 #include <cstdio>

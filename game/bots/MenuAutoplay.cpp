@@ -1,4 +1,4 @@
-#include "game/flow/MenuAutoplay.h"
+#include "game/bots/MenuAutoplay.h"
 
 #include "platform/core/Pointer.h"
 #include "platform/runtime/RunOptions.h"
