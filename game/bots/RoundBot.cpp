@@ -1,0 +1,60 @@
+#include "game/bots/RoundBot.h"
+
+#include <cstdio>
+
+#include "platform/core/Pointer.h"
+#include "platform/runtime/RunOptions.h"
+
+using platform::GameObject;
+
+void RoundBot::Start() {
+    if (!platform::RunOptions().autoplay) enabled(false);
+}
+
+void RoundBot::Update() {
+    if (!round() || !screens()) return;
+    if (!screens()->currentScreen) return;
+    observe();
+    tapLanes();
+    if (GameObject* button = bot_.PressWhenReady(shownButton(), reactionTime)) click(*button);
+}
+
+void RoundBot::OnApplicationQuit() {
+    if (!platform::RunOptions().autoplay) return;
+    std::printf("%s\n", Summary().c_str());
+    std::fflush(stdout);
+}
+
+void RoundBot::tapLanes() {
+    bot_.ForgetGone();
+    RoundController& game = *round();
+    if (game.gameState != RoundController::GameState::PLAYING) return;
+    const float spawnHeight = game.noteParent->transform().position().y;
+    for (platform::Transform* child : game.noteParent->transform().children()) {
+        RisingNote* note = child->gameObject().GetComponent<RisingNote>();
+        if (!note || child->gameObject().destroying() || note->duration <= 0) continue;
+        PlayerBot::Plan& plan = bot_.PlanFor(*note, hitRateOf(*note), timingError, spread());
+        if (!plan.tap) continue;
+        const float speed = (note->endValue - spawnHeight) / note->duration;
+        const float checkHeight = checkPointOf(*note).transform().position().y;
+        if (!PlayerBot::Reached(plan, note->position.y, checkHeight, speed)) continue;
+        plan.tap = false;
+        GameObject* button = laneButtonOf(*note);
+        if (button && button->activeInHierarchy()) click(*button);
+    }
+}
+
+GameObject* RoundBot::shownButton() {
+    const RoundScreens& ui = *screens();
+    if (PlayerBot::Shown(ui.endGameScreen)) return PlayerBot::Shown(restart) ? restart.get() : nullptr;
+    if (PlayerBot::Shown(ui.tapToPlayPanel)) return ui.tapToPlayPanel.get();
+    if (PlayerBot::Shown(ui.homeScreen)) return bot_.FreeSong(*ui.homeScreen);
+    return nullptr;
+}
+
+// Clicks change what the controller counts at once (a new week resets them), so the tally
+// looks again straight after.
+void RoundBot::click(GameObject& button) {
+    platform::Pointer::Click(button);
+    observe();
+}

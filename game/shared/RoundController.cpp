@@ -1,0 +1,126 @@
+#include "game/shared/RoundController.h"
+
+#include <string>
+#include <utility>
+
+#include "Tovi/ads/AdAssignment.h"
+#include "game/shared/Lanes.h"
+#include "game/shared/RoundContent.h"
+#include "game/shared/RisingNote.h"
+#include "game/shared/RoundScreens.h"
+
+using platform::Ref;
+using platform::Vec3;
+
+void RoundController::CurrentWeek(int value) {
+    currentWeek = value;
+    screens().weekText->text("Week " + std::to_string(value));
+}
+
+void RoundController::NotesPass(int value) {
+    notesPass = value;
+    screens().notePass->value(static_cast<float>(value));
+    passesChanged();
+}
+
+std::string RoundController::AuthoredFault() const {
+    return RoundContent::Fault(listWeeks, listNotes.size());
+}
+
+void RoundController::OnGameStart() {
+    RoundScreens& ui = screens();
+    ui.OpenScreen(ui.homeScreen);
+    gameState = GameState::START;
+    CurrentWeek(0);
+    resetCounts();
+}
+
+void RoundController::Play() {
+    gameState = GameState::PLAYING;
+    const Week week = listWeeks.at(static_cast<size_t>(currentWeek));
+    StartCoroutine(initNotes(week.maxNote, week.timeNextNote, week.durationNote));
+    SetAnimatorBackground(true);
+    PlayAudio();
+}
+
+void RoundController::setPositionCheckPoint() {
+    RoundScreens& ui = screens();
+    for (TypeNote lane : {TypeNote::Left, TypeNote::Up, TypeNote::Down, TypeNote::Right}) {
+        const Vec3 button = ForLane(lane, ui.left, ui.up, ui.down, ui.right)->transform().position();
+        checkPointOf(lane).transform().position({button.x, button.y, 0});
+    }
+}
+
+void RoundController::SetAnimatorBackground(bool value) {
+    RoundSteps::SetBackground(*aniWindow, *aniBoy, *aniGirl, value);
+}
+
+void RoundController::PlayAudio() {
+    if (isNewClip) {
+        instAudioSource->Play();
+        voiceAudioSource->Play();
+        isNewClip = false;
+    } else {
+        instAudioSource->UnPause();
+        voiceAudioSource->UnPause();
+    }
+}
+
+void RoundController::StopTracks() {
+    instAudioSource->Stop();
+    voiceAudioSource->Stop();
+    isNewClip = true;
+}
+
+int RoundController::RaycastNote(Vec3 point) {
+    return RoundSteps::Cast(rays_, point, hit);
+}
+
+void RoundController::judge(bool playerOne, TypeNote lane, platform::GameObject& checkPoint,
+                            Ref<platform::Animator> laneArrow, Ref<platform::Animator> resultIndicator) {
+    const int grade = RaycastNote(checkPoint.transform().position());
+    if (grade < 1) return;
+    feelPass(playerOne, lane);
+    hit.collider->GetComponent<RisingNote>()->Pass();
+    laneArrow->SetBool("Pass", true);
+    StartCoroutine(endAnimator(laneArrow));
+    RoundSteps::ShowGrade(*this, resultIndicator, grade);
+}
+
+void RoundController::RaycastLeft() {
+    judge(true, TypeNote::Left, *checkLeft, aniLeft, resultCheckLeft);
+}
+void RoundController::RaycastUp() {
+    judge(true, TypeNote::Up, *checkUp, aniUp, resultCheckUp);
+}
+void RoundController::RaycastDown() {
+    judge(true, TypeNote::Down, *checkDown, aniDown, resultCheckDown);
+}
+void RoundController::RaycastRight() {
+    judge(true, TypeNote::Right, *checkRight, aniRight, resultCheckRight);
+}
+
+void RoundController::showMiss(TypeNote lane) {
+    RoundSteps::ShowMiss(*this, ForLane(lane, resultCheckLeft, resultCheckUp, resultCheckDown, resultCheckRight),
+                         ForLane(lane, aniLeft, aniUp, aniDown, aniRight));
+}
+
+void RoundController::ShowBanner() {
+    AdAssignment::ShowBanner();
+}
+
+platform::Routine RoundController::WaitDo(float time, std::function<void()> callback) {
+    return RoundSteps::After(time, std::move(callback));
+}
+
+platform::Routine RoundController::endAnimator(Ref<platform::Animator> animator) {
+    return RoundSteps::EndPass(std::move(animator));
+}
+
+platform::GameObject& RoundController::checkPointOf(TypeNote lane) {
+    return *ForLane(lane, checkLeft, checkUp, checkDown, checkRight);
+}
+
+void RoundController::clearNotes() {
+    RoundSteps::ClearChildren(*noteParent);
+}

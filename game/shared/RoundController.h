@@ -1,0 +1,113 @@
+#pragma once
+// What the round controllers of both modes share: the field (spawn point, top border, player
+// one's four lanes with their check points, arrows and grade indicators), the week table and
+// note templates, the pass count, the background's animators and the two tracks; and the steps
+// they take alike: going to the home screen, playing a week, placing the check points under the
+// lane buttons, judging a tap on player one's lanes by the mode's fan of rays, the banner
+// requests and clearing the field. Each mode spawns its own notes and decides its own ends.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "game/shared/RoundSteps.h"
+#include "game/shared/TypeNote.h"
+#include "game/shared/Week.h"
+#include "platform/animation/Animator.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
+#include "platform/physics2d/Physics2D.h"
+#include "platform/reflect/Fields.h"
+
+class RoundScreens;
+
+class RoundController : public platform::Behaviour {
+public:
+    enum class GameState : std::int32_t { START = 0, PLAYING = 1, GAMEOVER = 2, PAUSE = 3 };
+
+    GameState gameState = GameState::START;
+    platform::Ref<platform::GameObject> noteParent;
+    platform::Ref<platform::GameObject> borderTop;
+    platform::Ref<platform::GameObject> checkLeft, checkUp, checkDown, checkRight;
+    platform::Ref<platform::Animator> aniLeft, aniUp, aniDown, aniRight;
+    platform::Ref<platform::Animator> resultCheckLeft, resultCheckUp, resultCheckDown, resultCheckRight;
+    std::vector<platform::Ref<platform::GameObject>> listNotes;
+    int currentWeek = 0;
+    std::vector<Week> listWeeks;
+    int notesPass = 0;
+    platform::RaycastHit2D hit;
+    platform::Ref<platform::Animator> aniWindow, aniBoy, aniGirl;
+    platform::Ref<platform::AudioSource> instAudioSource, voiceAudioSource;
+    bool isNewClip = true;
+
+    // The shared fields and methods; every template of listNotes must carry a `Note`.
+    template <class Note>
+    static auto fieldList() {
+        using namespace platform::reflect;
+        using G = RoundController;
+        return fields(
+            field("gameState", &G::gameState), field("noteParent", &G::noteParent),
+            field("borderTop", &G::borderTop), field("checkLeft", &G::checkLeft),
+            field("checkUp", &G::checkUp), field("checkDown", &G::checkDown),
+            field("checkRight", &G::checkRight), field("aniLeft", &G::aniLeft), field("aniUp", &G::aniUp),
+            field("aniDown", &G::aniDown), field("aniRight", &G::aniRight),
+            field("resultCheckLeft", &G::resultCheckLeft), field("resultCheckUp", &G::resultCheckUp),
+            field("resultCheckDown", &G::resultCheckDown), field("resultCheckRight", &G::resultCheckRight),
+            field<Note>("listNotes", &G::listNotes), field("currentWeek", &G::currentWeek),
+            field("listWeeks", &G::listWeeks), field("notesPass", &G::notesPass),
+            field("aniWindow", &G::aniWindow), field("aniBoy", &G::aniBoy), field("aniGirl", &G::aniGirl),
+            field("instAudioSource", &G::instAudioSource), field("voiceAudioSource", &G::voiceAudioSource),
+            field("isNewClip", &G::isNewClip), method("ShowBanner", &G::ShowBanner),
+            method("RaycastLeft", &G::RaycastLeft), method("RaycastUp", &G::RaycastUp),
+            method("RaycastDown", &G::RaycastDown), method("RaycastRight", &G::RaycastRight));
+    }
+
+    int CurrentWeek() const { return currentWeek; }
+    void CurrentWeek(int value);
+    int NotesPass() const { return notesPass; }
+    void NotesPass(int value);
+
+    // The week table and templates a round needs; checked when the scene loads.
+    std::string AuthoredFault() const;
+
+    void OnGameStart();
+    void Play();
+    void setPositionCheckPoint();
+    void SetAnimatorBackground(bool value);
+    virtual void PlayAudio();
+    // Both tracks stopped, so that the next tap to play starts them from their beginning.
+    void StopTracks();
+    virtual platform::Routine initNotes(int maxNote, float timeNextNote, float durationNote) = 0;
+    int RaycastNote(platform::Vec3 point);
+    void RaycastLeft();
+    void RaycastUp();
+    void RaycastDown();
+    void RaycastRight();
+    void ShowBanner();
+    platform::Routine WaitDo(float time, std::function<void()> callback);
+    platform::Routine endAnimator(platform::Ref<platform::Animator> animator);
+
+protected:
+    explicit RoundController(RoundSteps::RayFan rays) : rays_(rays) {}
+
+    // The mode's live screen controller.
+    virtual RoundScreens& screens() const = 0;
+    // The counts and bars a run starts from, on the home screen and after its end.
+    virtual void resetCounts() = 0;
+    // After every change of the pass count.
+    virtual void passesChanged() {}
+    // What a pass on `lane` of `playerOne`'s side does besides its lights: buzzes, and may sound.
+    virtual void feelPass(bool playerOne, TypeNote lane) = 0;
+
+    // The judge of one lane: a tap that finds a note there passes it and lights the lane.
+    void judge(bool playerOne, TypeNote lane, platform::GameObject& checkPoint,
+               platform::Ref<platform::Animator> laneArrow, platform::Ref<platform::Animator> resultIndicator);
+    // A miss shown on player one's `lane`.
+    void showMiss(TypeNote lane);
+    platform::GameObject& checkPointOf(TypeNote lane);
+    void clearNotes();
+
+private:
+    RoundSteps::RayFan rays_;
+};

@@ -1,0 +1,60 @@
+#pragma once
+// What the screen controllers of both rounds share: the home, in-game and end screens, player
+// one's lane buttons, the panels of the in-game screen, the pass bar and the week label; the
+// screen switch; and the handlers of start, next week, tap to play, restart, menu and player
+// one's lanes, which forward to the mode's round controller.
+#include "platform/core/Component.h"
+#include "platform/reflect/Fields.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+
+class RoundController;
+
+class RoundScreens : public platform::Behaviour {
+public:
+    platform::Ref<platform::GameObject> homeScreen, inGameScreen, endGameScreen;
+    platform::Ref<platform::GameObject> currentScreen;
+    platform::Ref<platform::GameObject> left, up, down, right;
+    platform::Ref<platform::GameObject> buttonPanel, countPanel, nextWeekPanel, tapToPlayPanel;
+    platform::Ref<platform::Slider> notePass;
+    platform::Ref<platform::Text> weekText;
+    platform::Ref<platform::RectTransform> buttonPanelRT;
+
+    static auto fieldList() {
+        using namespace platform::reflect;
+        using U = RoundScreens;
+        return fields(
+            field("homeScreen", &U::homeScreen), field("inGameScreen", &U::inGameScreen),
+            field("endGameScreen", &U::endGameScreen), field("currentScreen", &U::currentScreen),
+            field("left", &U::left), field("up", &U::up), field("down", &U::down), field("right", &U::right),
+            field("buttonPanel", &U::buttonPanel), field("countPanel", &U::countPanel),
+            field("nextWeekPanel", &U::nextWeekPanel), field("tapToPlayPanel", &U::tapToPlayPanel),
+            field("notePass", &U::notePass), field("weekText", &U::weekText),
+            field("buttonPanelRT", &U::buttonPanelRT), method("SetupScaleUI", &U::SetupScaleUI),
+            method("OnClick_Start", &U::OnClick_Start), method("OnClick_NextWeek", &U::OnClick_NextWeek),
+            method("OnClick_TapToPlay", &U::OnClick_TapToPlay),
+            method("OnClick_Restart", &U::OnClick_Restart), method("OnClick_ListMenu", &U::OnClick_ListMenu),
+            method("OnClick_Left", &U::OnClick_Left), method("OnClick_Up", &U::OnClick_Up),
+            method("OnClick_Down", &U::OnClick_Down), method("OnClick_Right", &U::OnClick_Right));
+    }
+
+    void OpenScreen(platform::Ref<platform::GameObject> screen);
+    virtual void ShowNextWeek();
+    void HidenTapToPlay();
+    void SetupScaleUI();
+
+    void OnClick_Start();
+    void OnClick_NextWeek();
+    void OnClick_TapToPlay();
+    void OnClick_Restart();
+    void OnClick_ListMenu();
+    void OnClick_Left();
+    void OnClick_Up();
+    void OnClick_Down();
+    void OnClick_Right();
+
+protected:
+    // The mode's live round controller.
+    virtual RoundController& round() const = 0;
+};
