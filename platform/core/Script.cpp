@@ -113,6 +113,9 @@ void Script::run(Engine& engine, ScriptInput* input, const ScriptCommand& c) {
         if (!target)
             Log::Error("script line " + std::to_string(c.line) + ": no active object '" + c.args[0] +
                        "' to click");
+        else if (input && !input->Reaches(*target))
+            Log::Warning("script line " + std::to_string(c.line) + ": '" + c.args[0] +
+                         "' is covered by another screen: the click does not reach it");
         else
             Pointer::Click(*target);
     } else if (c.verb == "tap" || c.verb == "key") {

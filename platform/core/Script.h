@@ -12,6 +12,7 @@
 namespace platform {
 
 class Engine;
+class GameObject;
 
 struct ScriptCommand {
     double at = 0;
@@ -26,12 +27,14 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// Where script input goes: taps and keys reach the engine's input through this.
+// Where script input goes: taps and keys reach the engine's input through this, and it tells
+// whether a click would reach its object or something lies over it.
 class ScriptInput {
 public:
     virtual ~ScriptInput() = default;
     virtual void Tap(float x, float y) = 0;
     virtual void Key(const std::string& name) = 0;
+    virtual bool Reaches(GameObject&) { return true; }
 };
 
 class Script {

@@ -121,13 +121,20 @@ void InputModule::Key(const std::string& name) {
     keyUp(*key);
 }
 
+// A key presses the first of its targets that nothing covers: under a full-screen ad, Escape
+// finds the ad's close button and the game's keys find nothing.
 void InputModule::keyDown(KeyCode key, bool shift) {
     if (ButtonNavigation::Handles(key))
         if (ButtonNavigation* navigation = ButtonNavigation::Find(engine_)) {
             if (GameObject* target = navigation->Key(key, shift, events_)) events_.Press(keyPointer(key), *target);
             return;
         }
-    if (GameObject* target = KeyBindings::Find(engine_, key)) events_.Press(keyPointer(key), *target);
+    const auto uncovered = [this](const GameObject& target) { return events_.Reaches(target); };
+    if (GameObject* target = KeyBindings::Find(engine_, key, uncovered)) events_.Press(keyPointer(key), *target);
+}
+
+bool InputModule::Reaches(GameObject& target) {
+    return events_.Reaches(target);
 }
 
 void InputModule::keyUp(KeyCode key) {

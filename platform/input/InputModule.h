@@ -43,6 +43,7 @@ public:
     void Tap(float x, float y) override;
     // A name that names no key is a warning.
     void Key(const std::string& name) override;
+    bool Reaches(GameObject& target) override;
 
     // Where the mouse or the latest finger was, in pixels from the bottom left.
     Vec2 mousePosition() const { return mousePosition_; }

@@ -10,6 +10,7 @@
 //                Right, each to the lane of its direction;
 //   two players  player one A W S D to Left Up Down Right, player two the arrow keys;
 //   Escape       the back button of the screen shown (menu, close).
+#include <functional>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -37,10 +38,12 @@ public:
     const std::vector<KeyBinding>& bindings() const { return bindings_; }
     void bindings(std::vector<KeyBinding> value) { bindings_ = std::move(value); }
 
-    // The first target bound to the key that is active in the hierarchy, or nullptr.
-    GameObject* TargetFor(KeyCode key) const;
+    // The first target bound to the key that is active in the hierarchy (and that `accepts`,
+    // when given), or nullptr.
+    GameObject* TargetFor(KeyCode key, const std::function<bool(const GameObject&)>& accepts = {}) const;
     // The same over every live KeyBindings of the loaded scenes, in hierarchy order.
-    static GameObject* Find(const Engine& engine, KeyCode key);
+    static GameObject* Find(const Engine& engine, KeyCode key,
+                            const std::function<bool(const GameObject&)>& accepts = {});
 
     static auto fieldList() {
         using namespace platform::reflect;

@@ -6,9 +6,11 @@
 #include <csignal>
 #include <cstdio>
 #include <optional>
+#include <random>
 #include <thread>
 
 #include <SDL.h>
+#include "platform/ads/AdsModule.h"
 #include "platform/audio/AudioModule.h"
 
 #include "platform/core/Engine.h"
@@ -221,6 +223,24 @@ int Application::Run() {
     std::signal(SIGTERM, onSignal);
     std::signal(SIGHUP, onSignal);
 
+    ads::AdSettings adSettings;
+    try {
+        adSettings = ads::AdSettings::Load();
+    } catch (const LoadError& e) {
+        Log::Error(e.what());
+        Trace::Close();
+        return 1;
+    }
+    if (!options_.ads.empty()) {
+        try {
+            adSettings.Override(options_.ads);
+        } catch (const std::invalid_argument& e) {
+            std::fprintf(stderr, "lumbra: option --ads: %s\n", e.what());
+            Trace::Close();
+            return 2;
+        }
+    }
+
     // The engine outlives this call where the frame loop does (in a browser page).
     auto running = std::make_shared<Engine>();
     Engine& engine = *running;
@@ -243,6 +263,10 @@ int Application::Run() {
         audio.bufferFrames = options_.audioBuffer;
         engine.AddModule(std::make_shared<AudioModule>(engine, audio));
         engine.AddModule(std::make_shared<Physics2DWorld>(engine));
+        // The ad networks answer before the interface lays out, so that an ad opening this
+        // frame is already in place for input.
+        const std::uint64_t adSeed = options_.seed ? *options_.seed : std::random_device()();
+        engine.AddModule(std::make_shared<ads::AdsModule>(engine, std::move(adSettings), adSeed, options_.headless));
         UrlOpener::enabled(!options_.headless);
         if (target) {
             auto render = std::make_shared<RenderModule>(engine, std::move(target));

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/ads/AdSimulation.h"
+
 namespace platform {
 namespace {
 
@@ -31,7 +33,7 @@ const char* Usage() {
     return "usage: lumbra [--headless] [--scene NAME|INDEX] [--fps N] [--seconds S | --frames N] [--seed N]\n"
            "              [--data-dir DIR] [--content DIR] [--script FILE] [--trace FILE] [--size WxH]\n"
            "              [--screenshot FILE --at SECONDS]... [--audio-buffer FRAMES] [--debug-draw]\n"
-           "              [--autoplay] [--help]";
+           "              [--autoplay] [--ads off|on|NAME=VALUE,...] [--help]";
 }
 
 Options ParseOptions(const std::vector<std::string>& args) {
@@ -71,7 +73,14 @@ Options ParseOptions(const std::vector<std::string>& args) {
             o.script = value();
         else if (a == "--trace")
             o.trace = value();
-        else if (a == "--audio-buffer")
+        else if (a == "--ads") {
+            o.ads = value();
+            try {
+                ads::AdSettings().Override(o.ads);
+            } catch (const std::invalid_argument& e) {
+                throw UsageError("option --ads: " + std::string(e.what()));
+            }
+        } else if (a == "--audio-buffer")
             o.audioBuffer = number<int>(a, value(), 16, kMaxAudioBuffer);
         else if (a == "--size") {
             const std::string& v = value();

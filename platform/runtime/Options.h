@@ -29,6 +29,7 @@ struct Options {
     int audioBuffer = 256;
     bool debugDraw = false;
     bool autoplay = false;
+    std::string ads;  // the simulated ad networks' settings overridden, as --ads gives them
     std::vector<Screenshot> screenshots;
 };
 

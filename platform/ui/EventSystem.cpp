@@ -1,5 +1,6 @@
 #include "platform/ui/EventSystem.h"
 
+#include <algorithm>
 #include <ranges>
 
 #include "platform/core/Component.h"
@@ -7,6 +8,7 @@
 #include "platform/core/Pointer.h"
 #include "platform/core/Screen.h"
 #include "platform/core/Trace.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiModule.h"
@@ -49,6 +51,18 @@ std::vector<Graphic*> EventSystem::RaycastAll(Vec2 screenPoint) const {
 
 bool EventSystem::IsPointerOverGameObject(Vec2 screenPoint) const {
     return !RaycastAll(screenPoint).empty();
+}
+
+bool EventSystem::Reaches(const GameObject& target) const {
+    const Canvas* own = Canvas::RootOf(target);
+    const RectTransform* rect = target.GetComponent<RectTransform>();
+    if (!own || !rect) return true;
+    const std::vector<Canvas*> order = RootCanvases(engine_);
+    const auto rank = [&](const Canvas* canvas) { return std::ranges::find(order, canvas) - order.begin(); };
+    const auto ownRank = rank(own);
+    if (ownRank + 1 >= static_cast<std::ptrdiff_t>(order.size())) return true;
+    const std::vector<Graphic*> hits = RaycastAll(rect->screenRect().centre());
+    return hits.empty() || rank(Canvas::RootOf(hits.front()->gameObject())) <= ownRank;
 }
 
 GameObject* EventSystem::topmost(Vec2 screenPoint) const {

@@ -33,6 +33,10 @@ public:
     // Raycast targets under the point, topmost first.
     std::vector<Graphic*> RaycastAll(Vec2 screenPoint) const;
     bool IsPointerOverGameObject(Vec2 screenPoint) const;
+    // Whether a press aimed straight at `target` (a key, a script's click) would reach it: false
+    // when a widget of a canvas drawn above the target's canvas covers the target's centre, as a
+    // full-screen ad covers the game. Objects outside every canvas are never covered.
+    bool Reaches(const GameObject& target) const;
 
     // Returns the object whose handler took the press, or nullptr. A pointer pressed again
     // before its release lets go of what it held first, without a click.
