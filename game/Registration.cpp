@@ -1,6 +1,7 @@
 #include "game/Registration.h"
 
 #include "Tovi/Audio/AudioTypes.h"
+#include "Tovi/ads/AdsTypes.h"
 #include "Tovi/util/UtilTypes.h"
 #include "game/bots/Autoplay.h"
 #include "game/bots/Autoplay2p.h"
@@ -38,6 +39,7 @@
 void RegisterGameTypes() {
     Tovi::RegisterUtilTypes();
     Tovi::RegisterAudioTypes();
+    Tovi::RegisterAdsTypes();
     platform::reflect::RegisterComponent<GameControllerLumbra>("GameControllerLumbra");
     platform::reflect::RegisterComponent<NoteLumbra>("NoteLumbra");
     platform::reflect::RegisterComponent<UIControllerLumbra>("UIControllerLumbra");

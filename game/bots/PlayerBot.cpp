@@ -7,6 +7,7 @@
 #include "game/flow/SongItem.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
+#include "platform/ui/EventSystem.h"
 
 namespace {
 
@@ -57,4 +58,9 @@ platform::GameObject* PlayerBot::FreeSong(platform::GameObject& songList) {
     if (free.empty()) return nullptr;
     song_ = free[static_cast<size_t>(platform::Random::Range(0, static_cast<int>(free.size())))];
     return song_.get();
+}
+
+bool PlayerBot::Reaches(const platform::GameObject& button) {
+    const platform::EventSystem* events = platform::EventSystem::current();
+    return !events || events->Reaches(button);
 }

@@ -35,6 +35,8 @@ public:
     static bool Shown(const platform::Ref<platform::GameObject>& object) {
         return object && object->activeInHierarchy();
     }
+    // Whether a tap on the button would reach it: nothing, such as an ad, lies over it.
+    static bool Reaches(const platform::GameObject& button);
 
 private:
     std::vector<Plan> plans_;

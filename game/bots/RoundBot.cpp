@@ -53,8 +53,9 @@ GameObject* RoundBot::shownButton() {
 }
 
 // Clicks change what the controller counts at once (a new week resets them), so the tally
-// looks again straight after.
+// looks again straight after. Under an open ad the bot's taps reach nothing, as a player's do.
 void RoundBot::click(GameObject& button) {
+    if (!PlayerBot::Reaches(button)) return;
     platform::Pointer::Click(button);
     observe();
 }

@@ -1,9 +1,10 @@
 """The scenes around the rounds: content/scenes/Boot.json (the first scene, with the privacy
 policy's popup) and MHome.json (the home scene: the title, a button per mode, the sound and
-music switches and the loading bar)."""
+music switches, the loading bar, and the ad networks' initializers)."""
 
 import layout
-from layout import ORTHO_SIZE, backdrop, button, fill, focus_marker, image, label, obj, on_click, rect, singer
+from layout import (ORTHO_SIZE, ad_initiators, backdrop, button, fill, focus_marker, image, label, obj, on_click,
+                    rect, singer)
 
 BUILD = ["Boot", "MHome", "Round", "Round2p", "Demo"]  # build indexes, Boot the first scene
 HOME = "MHome"
@@ -158,7 +159,7 @@ def loading_panel():
 
 
 def home():
-    return {"objects": [camera(), audio_initiator(), stage(),
+    return {"objects": [camera(), audio_initiator(), *ad_initiators(), stage(),
                         canvas(UI, children=[menu(), loading_panel()]),
                         obj("HomeManager", [{"type": "Ferngrove.MHomeManager",
                                              "loadingPanel": f"{UI}/LoadingPanel"}]),

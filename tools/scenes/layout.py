@@ -130,6 +130,22 @@ def focus_marker(name="Focus"):
     return obj(name, [rect(), image("button.png", "#ffd54a")], active=False)
 
 
+# The second ad network's ids for this game, and where its banner goes (BOTTOM_CENTER).
+ORBIS_GAME_ID_ANDROID = "4912207"
+ORBIS_GAME_ID_IOS = "4912206"
+ORBIS_BANNER_BOTTOM_CENTER = 4
+
+
+def ad_initiators():
+    """The objects that bring up the two ad networks once per process, placed in the home scene:
+    they survive the scene loads that follow, and copies in scenes loaded later remove themselves."""
+    return [obj("AdMob", [{"type": "Tovi.AdMobInitiator"}]),
+            obj("OrbisAds", [{"type": "Tovi.OrbisAdsInitiator"}]),
+            obj("OrbisBanner", [{"type": "OrbisBannerAds", "bannerPlacement": "banner", "testMode": True,
+                                 "gameIDAndroid": ORBIS_GAME_ID_ANDROID, "gameIDIos": ORBIS_GAME_ID_IOS,
+                                 "bannerPosition": ORBIS_BANNER_BOTTOM_CENTER}])]
+
+
 def sprite(name, file, position=(0, 0), order=0, scale=None, color=None, components=(), children=()):
     s = {"type": "SpriteRenderer", "sprite": "sprites/" + file, "sortingOrder": order}
     if color:

@@ -98,7 +98,7 @@ TEST_F(Boot, ATapChoosesAModeAndATapDuringTheLoadReachesNothingBelowTheBar) {
     EXPECT_EQ(clicks, 1);
     EXPECT_TRUE(run.Has({{"ev", "click"}, {"path", "UI/Menu/PlayOnePlayer"}}));
     long slots = 0;
-    for (const auto& line : run.trace) slots += line["ev"] == "ad";
+    for (const auto& line : run.trace) slots += line["ev"] == "ad" && line.value("op", "") == "slot";
     EXPECT_EQ(slots, 1);
     EXPECT_TRUE(run.Has({{"ev", "scene"}, {"name", "Round"}}));
     EXPECT_FALSE(run.Has({{"ev", "sceneload"}, {"name", "Round2p"}}));

@@ -80,8 +80,9 @@ TEST_F(RoundTrip, FiftyRoundsAndVisitsLeaveNothingBehindButTheSurvivors) {
     click("AcceptPolicyBtn");
     home();
     const Left first = left();
-    EXPECT_EQ(first.survivors, (std::vector<std::string>{"----------FileDelegate----------", "Audio",
-                                                         "BACKGROUND MUSIC", "Loader", "SOUND EFFECT"}));
+    EXPECT_EQ(first.survivors, (std::vector<std::string>{"----------FileDelegate----------", "AdMob", "Audio",
+                                                         "BACKGROUND MUSIC", "Loader", "OrbisAds",
+                                                         "OrbisBanner", "SOUND EFFECT"}));
     Left warm;
     long warmBytes = 0;
     long errors = 0, roundsShown = 0;
@@ -97,9 +98,10 @@ TEST_F(RoundTrip, FiftyRoundsAndVisitsLeaveNothingBehindButTheSurvivors) {
             warm = left();
             EXPECT_EQ(warm.objects, first.objects);
             EXPECT_EQ(warm.listeners, first.listeners);
-            EXPECT_EQ(warm.survivors, (std::vector<std::string>{"----------FileDelegate----------", "Audio",
-                                                                "BACKGROUND MUSIC", "Loader", "PoolManager",
-                                                                "SOUND EFFECT"}));
+            EXPECT_EQ(warm.survivors,
+                      (std::vector<std::string>{"----------FileDelegate----------", "AdMob", "Audio",
+                                                "BACKGROUND MUSIC", "Loader", "OrbisAds", "OrbisBanner",
+                                                "PoolManager", "SOUND EFFECT"}));
         }
         ASSERT_EQ(left(), warm);
         // The fixture keeps every trace line: counted and let go, so that they weigh nothing.

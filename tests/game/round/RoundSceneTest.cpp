@@ -7,8 +7,9 @@ using nlohmann::json;
 
 class RoundScene : public GameRunTest {};
 
+// Without ad networks: an ad would hold the bot off the round for as long as it is open.
 TEST_F(RoundScene, AutoplayPassesWeeksAndSaysWhatHappened) {
-    const GameRun run = Play("--scene Round --autoplay --seed 7 --seconds 40");
+    const GameRun run = Play("--scene Round --autoplay --seed 7 --seconds 40 --ads off");
     EXPECT_NE(run.output.find("autoplay: 40.0 s, week 2 reached, 2 weeks passed"), std::string::npos)
         << run.output;
     EXPECT_TRUE(run.Has({{"ev", "active"}, {"path", "UI/InGameScreen/NextWeekPanel"}, {"value", true}}));

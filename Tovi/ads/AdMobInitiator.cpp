@@ -1,0 +1,11 @@
+#include "Tovi/ads/AdMobInitiator.h"
+
+#include "Tovi/ads/AdMob.h"
+
+namespace Tovi {
+
+void AdMobInitiator::Init() {
+    AdMob::Init();
+}
+
+}  // namespace Tovi
