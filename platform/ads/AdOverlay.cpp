@@ -71,6 +71,14 @@ void badge(GameObject& parent, const Place& place, int fontSize) {
     label("Caption", mark, {{0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {0, 0}}, "TEST AD", fontSize, ink, true);
 }
 
+// Switched off as well as destroyed, so that it neither catches taps nor is found for the rest
+// of the frame.
+void discard(const Ref<GameObject>& object) {
+    if (!object) return;
+    object->SetActive(false);
+    Destroy(object.get());
+}
+
 std::string bannerText(const AdUnit& unit) {
     const std::string size = unit.banner.width > 0 ? std::to_string(static_cast<int>(unit.banner.width)) + "\u00d7" +
                                                          std::to_string(static_cast<int>(unit.banner.height))
@@ -103,7 +111,7 @@ void AdOverlay::Banner(const std::shared_ptr<AdUnit>& unit, bool shown) {
     auto it = std::ranges::find(strips_, unit.get(), &Strip::unit);
     // Moved banners are made again where they now go.
     if (it != strips_.end() && (!it->object || it->anchor != unit->banner.anchor)) {
-        if (it->object) Destroy(it->object.get());
+        discard(it->object);
         strips_.erase(it);
         it = strips_.end();
     }
@@ -140,7 +148,7 @@ void AdOverlay::Banner(const std::shared_ptr<AdUnit>& unit, bool shown) {
 void AdOverlay::RemoveBanner(const AdUnit& unit) {
     const auto it = std::ranges::find(strips_, &unit, &Strip::unit);
     if (it == strips_.end()) return;
-    if (it->object) Destroy(it->object.get());
+    discard(it->object);
     strips_.erase(it);
 }
 
@@ -174,7 +182,7 @@ void AdOverlay::Status(const std::string& text) {
 }
 
 void AdOverlay::Close() {
-    if (screen_) Destroy(screen_.get());
+    discard(screen_);
     screen_ = nullptr;
     status_ = nullptr;
     if (root_)

@@ -148,6 +148,11 @@ void AdsModule::Hide(const std::shared_ptr<AdUnit>& unit) {
     overlay_.Banner(unit, false);
 }
 
+void AdsModule::Refresh(const std::shared_ptr<AdUnit>& unit) {
+    if (unit->format == Format::Banner && unit->state != AdUnit::State::Destroyed)
+        overlay_.Banner(unit, unit->visible && unit->loaded());
+}
+
 void AdsModule::Destroy(const std::shared_ptr<AdUnit>& unit) {
     if (unit->state == AdUnit::State::Destroyed) return;
     ++unit->ticket;

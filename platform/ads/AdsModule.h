@@ -50,6 +50,8 @@ public:
     // nothing else is open; false otherwise.
     bool Show(const std::shared_ptr<AdUnit>& unit);
     void Hide(const std::shared_ptr<AdUnit>& unit);
+    // Draws a banner again where its look now puts it.
+    void Refresh(const std::shared_ptr<AdUnit>& unit);
     void Destroy(const std::shared_ptr<AdUnit>& unit);
     // Closes the open full-screen ad, as its close button does.
     void Close(std::string_view by = "player");

@@ -163,9 +163,11 @@ void Advertisement::Show(const std::string& placementId, ShowOptions options) {
     if (!ads) return;
     const auto unit = placement(*ads, placementId);
     if (unit && unit->format != ads::Format::Banner) {
-        state(*ads).results[unit.get()] = std::move(options.resultCallback);
+        auto& results = state(*ads).results;
+        results[unit.get()] = std::move(options.resultCallback);
         if (ads->Show(unit)) return;
-        state(*ads).results.erase(unit.get());
+        options.resultCallback = std::move(results[unit.get()]);
+        results.erase(unit.get());
     }
     // Not ready: the network says so through the callback, a moment later.
     AdsModule::Emit("Orbis", placementId, "result", {{"placement", placementId}, {"value", "failed"}});
@@ -181,7 +183,7 @@ void Advertisement::Banner::SetPosition(BannerPosition position) {
     for (const auto& unit : network.placements)
         if (unit->format == ads::Format::Banner) {
             unit->banner = lookAt(position);
-            if (unit->visible && unit->loaded()) ads->Show(unit);
+            ads->Refresh(unit);
         }
 }
 
