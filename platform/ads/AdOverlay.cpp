@@ -159,10 +159,12 @@ void AdOverlay::Open(const Screen& screen) {
     badge(backdrop, {{0, 1}, {0, 1}, {0, 1}, {32, -28}, {190, 50}}, 28);
     label("Title", backdrop, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 120}, {1100, 90}}, screen.title, 60,
           {1, 1, 1, 1}, true);
-    label("Message", backdrop, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 20}, {1100, 60}}, screen.message, 30,
+    label("Message", backdrop, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 30}, {1100, 60}}, screen.message, 30,
+          soft);
+    label("Detail", backdrop, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -15}, {1100, 40}}, screen.detail, 22,
           soft);
     GameObject& status =
-        label("Status", backdrop, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -90}, {1100, 70}}, screen.status,
+        label("Status", backdrop, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -100}, {1100, 70}}, screen.status,
               44, badgeColor, true);
     status_ = status.GetComponent<Text>();
 

@@ -21,6 +21,7 @@ public:
     struct Screen {
         std::string title;    // "AdMob interstitial"
         std::string message;  // what the ad is about
+        std::string detail;   // the unit or placement it came from
         std::string status;   // the countdown line; empty for none
     };
 

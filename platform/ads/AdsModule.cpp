@@ -179,13 +179,12 @@ void AdsModule::openScreen(const std::shared_ptr<AdUnit>& unit) {
     finished_ = false;
     const std::uint64_t ticket = ++openTicket_;
     const bool video = !openIsPage_ && (unit->format == Format::Video || unit->format == Format::Rewarded);
-    std::string message = "A test ad from the simulated network \u00b7 " + unit->id;
-    if (openIsPage_) message = "Opened from the banner \u00b7 " + unit->id;
+    std::string message = openIsPage_ ? "Opened from the banner" : "A test ad from the simulated network";
     if (video && unit->format == Format::Rewarded)
         message = unit->network == "AdMob" ? "Watch to the end for " + amountText(settings_.admob.rewardAmount) +
                                                  " " + settings_.admob.rewardType
                                            : "Watch to the end for the reward";
-    overlay_.Open({title(*unit), message, ""});
+    overlay_.Open({title(*unit), message, (unit->network == "Orbis" ? "placement " : "unit ") + unit->id, ""});
     const double length = settings_.videoSeconds;
     if (video) {
         After(length, [this, ticket] {
