@@ -38,7 +38,8 @@ void AdMob::OnAdInitialize() {
         platform::Log::Info("Init admob");
         const AdMob& settings = *instance();
         CreateBanner(bannerTopAd, settings.bannerTopAndroid, AdPosition::Top, settings.bannerTopSize);
-        CreateBanner(bannerBottomAd, settings.bannerBottomAndroid, AdPosition::Bottom, settings.bannerBottomSize);
+        CreateBanner(bannerBottomAd, settings.bannerBottomAndroid, AdPosition::Bottom,
+                     settings.bannerBottomSize);
         CreateInterstitial();
         CreateVideoReward();
     } catch (const std::exception& e) {
@@ -106,7 +107,8 @@ void AdMob::BANNER_BOTTOM_OnAdClosed() {
         bannerBottomAd->OnAdLoaded.Remove(&BANNER_BOTTOM_OnAdLoaded);
         bannerBottomAd->Destroy();
     }
-    CreateBanner(bannerBottomAd, GetBanner(AdPosition::Bottom), AdPosition::Bottom, instance()->bannerBottomSize);
+    CreateBanner(bannerBottomAd, GetBanner(AdPosition::Bottom), AdPosition::Bottom,
+                 instance()->bannerBottomSize);
 }
 
 void AdMob::CreateInterstitial() {
@@ -199,7 +201,8 @@ bool AdMob::Show(const std::vector<AdType>& types) {
                     interstitialAd->Show();
                     say(String::color("SHOW INTERSTITIAL", "FF0000"));
                 } else {
-                    say("INTERSTITIAL wasn't loaded." + (interstitialAd ? interstitialAd->ToString() : std::string()));
+                    say("INTERSTITIAL wasn't loaded." +
+                        (interstitialAd ? interstitialAd->ToString() : std::string()));
                 }
                 break;
         }

@@ -22,7 +22,13 @@
 namespace Tovi {
 
 // The network's standard banner sizes; other values give the smart banner.
-enum class AdSize : std::int32_t { BANNER = 0, SMART_BANNER = 1, IAB_BANNER = 2, LEADERBOARD = 3, MEDIUM_RECTANGLE = 4 };
+enum class AdSize : std::int32_t {
+    BANNER = 0,
+    SMART_BANNER = 1,
+    IAB_BANNER = 2,
+    LEADERBOARD = 3,
+    MEDIUM_RECTANGLE = 4
+};
 
 class AdMob : public ScriptableSingleton<AdMob> {
 public:
@@ -59,14 +65,16 @@ public:
 
     static auto fieldList() {
         using namespace platform::reflect;
-        return fields(field("bannerTopSize", &AdMob::bannerTopSize), field("bannerBottomSize", &AdMob::bannerBottomSize),
+        return fields(field("bannerTopSize", &AdMob::bannerTopSize),
+                      field("bannerBottomSize", &AdMob::bannerBottomSize),
                       field("bannerMidSize", &AdMob::bannerMidSize),
                       field("bannerTopAndroid", &AdMob::bannerTopAndroid),
                       field("bannerMiddleAndroid", &AdMob::bannerMiddleAndroid),
                       field("bannerBottomAndroid", &AdMob::bannerBottomAndroid),
                       field("interstitialAndroid", &AdMob::interstitialAndroid),
                       field("rewardVideoAndroid", &AdMob::rewardVideoAndroid),
-                      field("bannerTopIOS", &AdMob::bannerTopIOS), field("bannerMiddleIOS", &AdMob::bannerMiddleIOS),
+                      field("bannerTopIOS", &AdMob::bannerTopIOS),
+                      field("bannerMiddleIOS", &AdMob::bannerMiddleIOS),
                       field("bannerBottomIOS", &AdMob::bannerBottomIOS),
                       field("interstitialIOS", &AdMob::interstitialIOS),
                       field("rewardVideoIOS", &AdMob::rewardVideoIOS),
@@ -102,8 +110,8 @@ private:
 
     static void Create(const std::vector<AdType>& types);
     static void OnAdInitialize();
-    static void CreateBanner(BannerSlot& slot, const std::string& adUnitId, platform::admob::AdPosition position,
-                             AdSize size);
+    static void CreateBanner(BannerSlot& slot, const std::string& adUnitId,
+                             platform::admob::AdPosition position, AdSize size);
     static void CreateInterstitial();
     static void CreateVideoReward();
     static bool ShowBanner(BannerSlot& slot);

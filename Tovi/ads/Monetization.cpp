@@ -28,7 +28,8 @@ template <class F>
 bool request(const std::vector<AdNetwork>& list, std::string_view success, std::string_view failure,
              F&& accepts) {
     if (const std::optional<AdNetwork> network = firstAccepting(list, accepts)) {
-        if (Monetization::logging()) platform::Log::Info(std::string(success) + std::string(ToString(*network)));
+        if (Monetization::logging())
+            platform::Log::Info(std::string(success) + std::string(ToString(*network)));
         return true;
     }
     if (Monetization::logging()) platform::Log::Info(failure);
@@ -54,22 +55,29 @@ bool Monetization::logging() {
 }
 
 bool Monetization::isInterstitialAvaiable() {
-    return firstAccepting(instance()->networks, [](AdNetwork network) {
-               return network == AdNetwork::Orbis ? OrbisAds::isVideoAvaiable() : admobInterstitialLoaded();
-           }).has_value();
+    return firstAccepting(instance()->networks,
+                          [](AdNetwork network) {
+                              return network == AdNetwork::Orbis ? OrbisAds::isVideoAvaiable()
+                                                                 : admobInterstitialLoaded();
+                          })
+        .has_value();
 }
 
 bool Monetization::isRewardVideoAvaiable() {
-    return firstAccepting(instance()->rewardedNetWorks, [](AdNetwork network) {
-               return network == AdNetwork::Orbis ? OrbisAds::isRewardVideoAvaiable() : admobRewardVideoLoaded();
-           }).has_value();
+    return firstAccepting(instance()->rewardedNetWorks,
+                          [](AdNetwork network) {
+                              return network == AdNetwork::Orbis ? OrbisAds::isRewardVideoAvaiable()
+                                                                 : admobRewardVideoLoaded();
+                          })
+        .has_value();
 }
 
 bool Monetization::Show(const std::vector<AdType>& types) {
     return request(instance()->networks, "Call [Show(params AdType[] types)] successful with network: ",
                    "No network match with result: Show(params AdType[] types)", [&](AdNetwork network) {
                        if (network == AdNetwork::Admob) return AdMob::Show(types);
-                       return std::ranges::find(types, AdType::INTERSTITIAL) != types.end() && OrbisAds::ShowVideo();
+                       return std::ranges::find(types, AdType::INTERSTITIAL) != types.end() &&
+                              OrbisAds::ShowVideo();
                    });
 }
 

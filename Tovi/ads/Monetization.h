@@ -25,7 +25,8 @@ public:
 
     static auto fieldList() {
         using namespace platform::reflect;
-        return fields(field("showToviLog", &Monetization::showToviLog), field("networks", &Monetization::networks),
+        return fields(field("showToviLog", &Monetization::showToviLog),
+                      field("networks", &Monetization::networks),
                       field("rewardedNetWorks", &Monetization::rewardedNetWorks));
     }
 

@@ -18,6 +18,4 @@ bool OrbisAds::ShowRewardVideo(Callback, Callback, Callback) {
     return false;
 }
 
-void OrbisAds::OnAdInitialize() {}
-
 }  // namespace Tovi

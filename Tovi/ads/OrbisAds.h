@@ -20,9 +20,6 @@ public:
     static bool isVideoAvaiable();
     static bool ShowVideo();
     static bool ShowRewardVideo(Callback onFinished, Callback onFailed = {}, Callback onSkipped = {});
-
-private:
-    static void OnAdInitialize();
 };
 
 }  // namespace Tovi

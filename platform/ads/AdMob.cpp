@@ -95,8 +95,8 @@ BannerView::~BannerView() {
 
 void BannerView::LoadAd(const AdRequest&) {
     if (AdsModule* network = AdsModule::serving(*unit_))
-        network->Load(unit_, network->settings().admob.banner,
-                      {{"size", unit_->banner.size}}, refusalOf(unit_->id));
+        network->Load(unit_, network->settings().admob.banner, {{"size", unit_->banner.size}},
+                      refusalOf(unit_->id));
 }
 
 void BannerView::Show() {

@@ -80,15 +80,17 @@ void discard(const Ref<GameObject>& object) {
 }
 
 std::string bannerText(const AdUnit& unit) {
-    const std::string size = unit.banner.width > 0 ? std::to_string(static_cast<int>(unit.banner.width)) + "\u00d7" +
-                                                         std::to_string(static_cast<int>(unit.banner.height))
-                                                   : "full width";
+    const std::string size = unit.banner.width > 0
+                                 ? std::to_string(static_cast<int>(unit.banner.width)) + "\u00d7" +
+                                       std::to_string(static_cast<int>(unit.banner.height))
+                                 : "full width";
     return unit.network + " banner \u00b7 " + unit.banner.size + " " + size;
 }
 
 }  // namespace
 
-AdOverlay::AdOverlay(std::function<void(std::shared_ptr<AdUnit>)> bannerClicked, std::function<void()> closeClicked)
+AdOverlay::AdOverlay(std::function<void(std::shared_ptr<AdUnit>)> bannerClicked,
+                     std::function<void()> closeClicked)
     : bannerClicked_(std::move(bannerClicked)), closeClicked_(std::move(closeClicked)) {}
 
 GameObject& AdOverlay::root() {
@@ -124,8 +126,9 @@ void AdOverlay::Banner(const std::shared_ptr<AdUnit>& unit, bool shown) {
                                 ? Place{look.anchor, look.anchor, look.anchor, {}, {width, height}}
                                 : Place{{0, look.anchor.y}, {1, look.anchor.y}, look.anchor, {}, {0, height}};
         std::string name = unit->network + "Banner";
-        if (unit->network == "AdMob") name += std::string(1, static_cast<char>(std::toupper(look.position[0]))) +
-                                              look.position.substr(1);
+        if (unit->network == "AdMob")
+            name +=
+                std::string(1, static_cast<char>(std::toupper(look.position[0]))) + look.position.substr(1);
         root();
         GameObject& strip = widget(name, *banners_, place);
         paint(strip, stripColor, true);
@@ -157,15 +160,15 @@ void AdOverlay::Open(const Screen& screen) {
     GameObject& backdrop = widget("AdScreen", root(), {{0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {0, 0}});
     paint(backdrop, backdropColor, true);
     badge(backdrop, {{0, 1}, {0, 1}, {0, 1}, {32, -28}, {190, 50}}, 28);
-    label("Title", backdrop, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 120}, {1100, 90}}, screen.title, 60,
-          {1, 1, 1, 1}, true);
-    label("Message", backdrop, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 30}, {1100, 60}}, screen.message, 30,
-          soft);
-    label("Detail", backdrop, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -15}, {1100, 40}}, screen.detail, 22,
-          soft);
+    label("Title", backdrop, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 120}, {1100, 90}}, screen.title,
+          60, {1, 1, 1, 1}, true);
+    label("Message", backdrop, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 30}, {1100, 60}},
+          screen.message, 30, soft);
+    label("Detail", backdrop, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -15}, {1100, 40}}, screen.detail,
+          22, soft);
     GameObject& status =
-        label("Status", backdrop, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -100}, {1100, 70}}, screen.status,
-              44, badgeColor, true);
+        label("Status", backdrop, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -100}, {1100, 70}},
+              screen.status, 44, badgeColor, true);
     status_ = status.GetComponent<Text>();
 
     GameObject& close = widget("AdCloseButton", backdrop, {{1, 1}, {1, 1}, {1, 1}, {-32, -28}, {190, 64}});

@@ -50,7 +50,7 @@ bool onOff(std::string_view item, std::string_view text) {
 
 // Every load the prefix names: "" all, "admob", "admob.banner", "orbis", "orbis.video".
 std::vector<std::function<void(float AdLoad::*, float)>> loadsNamed(AdSettings& s, std::string_view item,
-                                                                     std::string_view prefix) {
+                                                                    std::string_view prefix) {
     std::vector<std::function<void(float AdLoad::*, float)>> setters;
     auto admob = [&](AdLoad& load) {
         setters.emplace_back([&load](float AdLoad::*member, float value) { load.*member = value; });
@@ -89,8 +89,10 @@ std::string AdSettings::Problem() const {
     for (const auto& [name, load] : {std::pair<const char*, const AdLoad*>{"admob.banner", &admob.banner},
                                      {"admob.interstitial", &admob.interstitial},
                                      {"admob.rewarded", &admob.rewarded}})
-        if (std::string problem = loadProblem(name, load->delay, load->fill); !problem.empty()) return problem;
-    if (!(admob.rewardAmount >= 0)) return "admob.rewardAmount: " + number(admob.rewardAmount) + " is below 0";
+        if (std::string problem = loadProblem(name, load->delay, load->fill); !problem.empty())
+            return problem;
+    if (!(admob.rewardAmount >= 0))
+        return "admob.rewardAmount: " + number(admob.rewardAmount) + " is below 0";
     if (!(orbis.initDelay >= 0)) return "orbis.initDelay: " + number(orbis.initDelay) + " is below 0";
     if (!(orbis.retryDelay > 0)) return "orbis.retryDelay: " + number(orbis.retryDelay) + " is not above 0";
     for (size_t i = 0; i < orbis.placements.size(); ++i) {
@@ -125,15 +127,18 @@ void AdSettings::Override(std::string_view items) {
         const std::string_view value = item.substr(equals + 1);
         const size_t lastDot = key.rfind('.');
         const std::string_view leaf = lastDot == std::string_view::npos ? key : key.substr(lastDot + 1);
-        const std::string_view prefix = lastDot == std::string_view::npos ? std::string_view() : key.substr(0, lastDot);
+        const std::string_view prefix =
+            lastDot == std::string_view::npos ? std::string_view() : key.substr(0, lastDot);
         if (leaf == "delay" || leaf == "fill") {
             const float v = leaf == "delay" ? seconds(item, value) : share(item, value);
-            for (const auto& set : loadsNamed(*this, item, prefix)) set(leaf == "delay" ? &AdLoad::delay : &AdLoad::fill, v);
+            for (const auto& set : loadsNamed(*this, item, prefix))
+                set(leaf == "delay" ? &AdLoad::delay : &AdLoad::fill, v);
         } else if (key == "orbis.init") {
             orbis.initDelay = seconds(item, value);
         } else if (key == "video") {
             videoSeconds = seconds(item, value);
-            if (videoSeconds <= 0) throw std::invalid_argument("'" + std::string(item) + "': a video lasts longer than 0 s");
+            if (videoSeconds <= 0)
+                throw std::invalid_argument("'" + std::string(item) + "': a video lasts longer than 0 s");
         } else if (key == "viewer") {
             if (value == "headless") {
                 viewer.headless = true;
@@ -146,7 +151,8 @@ void AdSettings::Override(std::string_view items) {
         } else if (key == "close") {
             viewer.closeAfter = seconds(item, value);
         } else {
-            throw std::invalid_argument("'" + std::string(item) + "': no setting is named '" + std::string(key) + "'");
+            throw std::invalid_argument("'" + std::string(item) + "': no setting is named '" +
+                                        std::string(key) + "'");
         }
     }
 }
@@ -155,7 +161,8 @@ AdSettings AdSettings::Load() {
     const std::shared_ptr<AdSimulation> asset = Resources::Load<AdSimulation>("AdSimulation");
     if (!asset) return {};
     if (const std::string problem = asset->Problem(); !problem.empty())
-        throw LoadError(Resources::Path("resources/AdSimulation.json").string() + ": AdSimulation." + problem);
+        throw LoadError(Resources::Path("resources/AdSimulation.json").string() + ": AdSimulation." +
+                        problem);
     return *asset;
 }
 

@@ -47,11 +47,10 @@ struct AdMobSimulation {
 
     static auto fieldList() {
         using namespace platform::reflect;
-        return fields(field("banner", &AdMobSimulation::banner),
-                      field("interstitial", &AdMobSimulation::interstitial),
-                      field("rewarded", &AdMobSimulation::rewarded),
-                      field("rewardType", &AdMobSimulation::rewardType),
-                      field("rewardAmount", &AdMobSimulation::rewardAmount));
+        return fields(
+            field("banner", &AdMobSimulation::banner), field("interstitial", &AdMobSimulation::interstitial),
+            field("rewarded", &AdMobSimulation::rewarded), field("rewardType", &AdMobSimulation::rewardType),
+            field("rewardAmount", &AdMobSimulation::rewardAmount));
     }
 };
 
@@ -95,7 +94,8 @@ struct ViewerSimulation {
 
     static auto fieldList() {
         using namespace platform::reflect;
-        return fields(field("headless", &ViewerSimulation::headless), field("window", &ViewerSimulation::window),
+        return fields(field("headless", &ViewerSimulation::headless),
+                      field("window", &ViewerSimulation::window),
                       field("closeEarly", &ViewerSimulation::closeEarly),
                       field("closeAfter", &ViewerSimulation::closeAfter));
     }

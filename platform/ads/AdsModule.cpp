@@ -84,7 +84,8 @@ void AdsModule::tell(const AdUnit& unit, std::string_view what, F&& call) {
     try {
         call();
     } catch (const std::exception& e) {
-        Log::Error(unit.network + " " + unit.kind + ": the " + std::string(what) + " listener failed: " + e.what());
+        Log::Error(unit.network + " " + unit.kind + ": the " + std::string(what) +
+                   " listener failed: " + e.what());
     }
 }
 
@@ -94,9 +95,8 @@ void AdsModule::Load(const std::shared_ptr<AdUnit>& unit, const AdLoad& load, nl
     const std::uint64_t ticket = ++unit->ticket;
     if (unit->state != AdUnit::State::Showing) unit->state = AdUnit::State::Loading;
     Emit(*unit, "request", std::move(details));
-    After(load.delay, [this, unit, ticket, load, refusal = std::move(refusal)] {
-        answer(unit, ticket, load, refusal);
-    });
+    After(load.delay,
+          [this, unit, ticket, load, refusal = std::move(refusal)] { answer(unit, ticket, load, refusal); });
 }
 
 void AdsModule::answer(const std::shared_ptr<AdUnit>& unit, std::uint64_t ticket, const AdLoad& load,
@@ -181,10 +181,12 @@ void AdsModule::openScreen(const std::shared_ptr<AdUnit>& unit) {
     const bool video = !openIsPage_ && (unit->format == Format::Video || unit->format == Format::Rewarded);
     std::string message = openIsPage_ ? "Opened from the banner" : "A test ad from the simulated network";
     if (video && unit->format == Format::Rewarded)
-        message = unit->network == "AdMob" ? "Watch to the end for " + amountText(settings_.admob.rewardAmount) +
-                                                 " " + settings_.admob.rewardType
-                                           : "Watch to the end for the reward";
-    overlay_.Open({title(*unit), message, (unit->network == "Orbis" ? "placement " : "unit ") + unit->id, ""});
+        message = unit->network == "AdMob"
+                      ? "Watch to the end for " + amountText(settings_.admob.rewardAmount) + " " +
+                            settings_.admob.rewardType
+                      : "Watch to the end for the reward";
+    overlay_.Open(
+        {title(*unit), message, (unit->network == "Orbis" ? "placement " : "unit ") + unit->id, ""});
     const double length = settings_.videoSeconds;
     if (video) {
         After(length, [this, ticket] {
@@ -194,7 +196,9 @@ void AdsModule::openScreen(const std::shared_ptr<AdUnit>& unit) {
     }
     if (!viewerWatches()) return;
     const double close = settings_.viewer.closeAfter;
-    const double at = !video ? close : settings_.viewer.closeEarly ? std::min(close, length / 2) : length + close;
+    const double at = !video                        ? close
+                      : settings_.viewer.closeEarly ? std::min(close, length / 2)
+                                                    : length + close;
     After(at, [this, ticket] {
         if (open_ && openTicket_ == ticket) Close("viewer");
     });
@@ -205,13 +209,14 @@ void AdsModule::finishVideo() {
     const std::shared_ptr<AdUnit> unit = open_;
     if (unit->format == Format::Rewarded) {
         const float amount = settings_.admob.rewardAmount;
-        overlay_.Status(unit->network == "AdMob" ? "Reward granted: " + amountText(amount) + " " +
-                                                       settings_.admob.rewardType
-                                                 : "Reward granted");
+        overlay_.Status(unit->network == "AdMob"
+                            ? "Reward granted: " + amountText(amount) + " " + settings_.admob.rewardType
+                            : "Reward granted");
         // Only AdMob's reward carries an amount; the second network's is the finished view itself.
         Emit(*unit, "rewarded",
-             unit->network == "AdMob" ? nlohmann::ordered_json{{"amount", amount}, {"type", settings_.admob.rewardType}}
-                                      : nlohmann::ordered_json::object());
+             unit->network == "AdMob"
+                 ? nlohmann::ordered_json{{"amount", amount}, {"type", settings_.admob.rewardType}}
+                 : nlohmann::ordered_json::object());
         if (unit->onRewarded) tell(*unit, "rewarded", [&] { unit->onRewarded(amount); });
     } else {
         overlay_.Status("Video finished");
@@ -221,7 +226,8 @@ void AdsModule::finishVideo() {
 void AdsModule::updateCountdown() {
     if (!open_ || openIsPage_ || finished_) return;
     if (open_->format != Format::Video && open_->format != Format::Rewarded) return;
-    const double left = std::max(1.0, std::ceil(settings_.videoSeconds - (now() - openedAt_) - Clock::tolerance));
+    const double left =
+        std::max(1.0, std::ceil(settings_.videoSeconds - (now() - openedAt_) - Clock::tolerance));
     const std::string seconds = std::to_string(static_cast<int>(left)) + " s";
     overlay_.Status(open_->format == Format::Rewarded ? "Reward in " + seconds : "Video ends in " + seconds);
 }
@@ -250,7 +256,8 @@ void AdsModule::BeginFrame() {
     for (;;) {
         auto due = pending_.end();
         for (auto it = pending_.begin(); it != pending_.end(); ++it)
-            if (it->at <= t && (due == pending_.end() || std::tie(it->at, it->order) < std::tie(due->at, due->order)))
+            if (it->at <= t &&
+                (due == pending_.end() || std::tie(it->at, it->order) < std::tie(due->at, due->order)))
                 due = it;
         if (due == pending_.end()) break;
         const std::function<void()> action = std::move(due->action);

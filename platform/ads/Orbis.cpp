@@ -33,7 +33,9 @@ Network& state(const AdsModule& ads) {
 }
 
 ads::Format formatOf(const std::string& format) {
-    return format == "banner" ? ads::Format::Banner : format == "video" ? ads::Format::Video : ads::Format::Rewarded;
+    return format == "banner"  ? ads::Format::Banner
+           : format == "video" ? ads::Format::Video
+                               : ads::Format::Rewarded;
 }
 
 ads::BannerLook lookAt(BannerPosition position) {
@@ -41,9 +43,10 @@ ads::BannerLook lookAt(BannerPosition position) {
         Vec2 anchor;
         const char* name;
     };
-    static constexpr Place places[] = {{{0, 1}, "top-left"},    {{0.5f, 1}, "top-center"}, {{1, 1}, "top-right"},
-                                       {{0, 0}, "bottom-left"}, {{0.5f, 0}, "bottom-center"},
-                                       {{1, 0}, "bottom-right"}, {{0.5f, 0.5f}, "center"}};
+    static constexpr Place places[] = {{{0, 1}, "top-left"},         {{0.5f, 1}, "top-center"},
+                                       {{1, 1}, "top-right"},        {{0, 0}, "bottom-left"},
+                                       {{0.5f, 0}, "bottom-center"}, {{1, 0}, "bottom-right"},
+                                       {{0.5f, 0.5f}, "center"}};
     const Place& place = places[std::clamp(static_cast<int>(position), 0, 6)];
     return {place.anchor, 320, 50, "BANNER", place.name};
 }

@@ -19,7 +19,15 @@ struct ShowOptions {
     std::function<void(ShowResult)> resultCallback;
 };
 
-enum class BannerPosition { TOP_LEFT, TOP_CENTER, TOP_RIGHT, BOTTOM_LEFT, BOTTOM_CENTER, BOTTOM_RIGHT, CENTER };
+enum class BannerPosition {
+    TOP_LEFT,
+    TOP_CENTER,
+    TOP_RIGHT,
+    BOTTOM_LEFT,
+    BOTTOM_CENTER,
+    BOTTOM_RIGHT,
+    CENTER
+};
 
 class Advertisement {
 public:

@@ -130,7 +130,8 @@ void InputModule::keyDown(KeyCode key, bool shift) {
             return;
         }
     const auto uncovered = [this](const GameObject& target) { return events_.Reaches(target); };
-    if (GameObject* target = KeyBindings::Find(engine_, key, uncovered)) events_.Press(keyPointer(key), *target);
+    if (GameObject* target = KeyBindings::Find(engine_, key, uncovered))
+        events_.Press(keyPointer(key), *target);
 }
 
 bool InputModule::Reaches(GameObject& target) {

@@ -266,7 +266,8 @@ int Application::Run() {
         // The ad networks answer before the interface lays out, so that an ad opening this
         // frame is already in place for input.
         const std::uint64_t adSeed = options_.seed ? *options_.seed : std::random_device()();
-        engine.AddModule(std::make_shared<ads::AdsModule>(engine, std::move(adSettings), adSeed, options_.headless));
+        engine.AddModule(
+            std::make_shared<ads::AdsModule>(engine, std::move(adSettings), adSeed, options_.headless));
         UrlOpener::enabled(!options_.headless);
         if (target) {
             auto render = std::make_shared<RenderModule>(engine, std::move(target));

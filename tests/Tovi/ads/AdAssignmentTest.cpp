@@ -1,7 +1,7 @@
 // The game's forced rewarded video and banner request on the simulated networks; the paced slot
 // is played through the game in tests/game/round/AdPacingTest.cpp.
-#include "ToviAdsFixture.h"
 #include "Tovi/ads/OrbisBannerAds.h"
+#include "ToviAdsFixture.h"
 
 namespace {
 

@@ -11,6 +11,7 @@ namespace Tovi {
 struct AdMobInternals {
     static platform::admob::AdSize GetAdSize(AdSize size) { return AdMob::GetAdSize(size); }
     static bool Validate(const std::string& id) { return AdMob::Validate(id); }
+    static void Create(const std::vector<AdType>& types) { AdMob::Create(types); }
 };
 
 }  // namespace Tovi
@@ -53,46 +54,106 @@ const std::vector<AdType> topAndBottom{AdType::BANNER_TOP, AdType::BANNER_BOTTOM
 INSTANTIATE_TEST_SUITE_P(
     Table, AdMobWalks,
     ::testing::Values(
-        WalkCase{"FirstBannerShownEndsTheBanners", 2.1, true, [] { return AdMob::Show(topAndBottom); }, true,
-                 {"<color=#FF0000>SHOW BANNER_TOP</color>"}, {"banner show top"}},
-        WalkCase{"InterstitialFirstKeepsTheBannerHidden", 2.1, true,
-                 [] { return AdMob::Show({AdType::INTERSTITIAL, AdType::BANNER_BOTTOM}); }, true,
-                 {"<color=#FF0000>SHOW INTERSTITIAL</color>"}, {"interstitial show"}},
-        WalkCase{"UnloadedInterstitialLetsTheBannerShow", 1.1, true,
-                 [] { return AdMob::Show({AdType::INTERSTITIAL, AdType::BANNER_BOTTOM}); }, true,
+        WalkCase{"FirstBannerShownEndsTheBanners",
+                 2.1,
+                 true,
+                 [] { return AdMob::Show(topAndBottom); },
+                 true,
+                 {"<color=#FF0000>SHOW BANNER_TOP</color>"},
+                 {"banner show top"}},
+        WalkCase{"InterstitialFirstKeepsTheBannerHidden",
+                 2.1,
+                 true,
+                 [] {
+                     return AdMob::Show({AdType::INTERSTITIAL, AdType::BANNER_BOTTOM});
+                 },
+                 true,
+                 {"<color=#FF0000>SHOW INTERSTITIAL</color>"},
+                 {"interstitial show"}},
+        WalkCase{"UnloadedInterstitialLetsTheBannerShow",
+                 1.1,
+                 true,
+                 [] {
+                     return AdMob::Show({AdType::INTERSTITIAL, AdType::BANNER_BOTTOM});
+                 },
+                 true,
                  {"INTERSTITIAL wasn't loaded.InterstitialAd(interstitial-unit, loading)",
                   "<color=#FF0000>SHOW BANNER_BOTTOM</color>"},
                  {"banner show bottom"}},
-        WalkCase{"ABannerNotLoadedYetStillCounts", 0, true, [] { return AdMob::Show({AdType::BANNER_BOTTOM}); }, true,
-                 {"<color=#FF0000>SHOW BANNER_BOTTOM</color>"}, {"banner show bottom"}},
-        WalkCase{"EmptySlotsBeforeInitialization", -1, true, [] { return AdMob::Show(topAndBottom); }, false,
-                 {"BANNER wasn't loaded!\n Show failed.", "BANNER wasn't loaded!\n Show failed."}, {}},
-        WalkCase{"NoInterstitialBeforeInitialization", -1, true, [] { return AdMob::Show({AdType::INTERSTITIAL}); },
-                 false, {"INTERSTITIAL wasn't loaded."}, {}},
-        WalkCase{"UnknownTypesAreSkipped", 2.1, true, [] { return AdMob::Show({static_cast<AdType>(7)}); }, false,
-                 {}, {}},
-        WalkCase{"HideStopsAtTheFirstBanner", 2.1, true,
-                 [] { return AdMob::Hide({AdType::BANNER_BOTTOM, AdType::BANNER_TOP}); }, true,
-                 {"<color=#FF0000>HIDE BANNER_BOTTOM</color>"}, {"banner hide bottom"}},
-        WalkCase{"TheInterstitialCannotBeHidden", 2.1, true, [] { return AdMob::Hide({AdType::INTERSTITIAL}); },
-                 false, {"Can't hide INTERSTITIAL"}, {}},
-        WalkCase{"HideOnEmptySlots", -1, true, [] { return AdMob::Hide(topAndBottom); }, false,
-                 {"BANNER wasn't loaded!\n Hide failed.", "BANNER wasn't loaded!\n Hide failed."}, {}},
-        WalkCase{"NothingIsLoggedWithTheSwitchOff", -1, false,
-                 [] { return AdMob::Show({AdType::BANNER_TOP, AdType::INTERSTITIAL}) || AdMob::Hide(topAndBottom); },
-                 false, {}, {}}),
+        WalkCase{"ABannerNotLoadedYetStillCounts",
+                 0,
+                 true,
+                 [] { return AdMob::Show({AdType::BANNER_BOTTOM}); },
+                 true,
+                 {"<color=#FF0000>SHOW BANNER_BOTTOM</color>"},
+                 {"banner show bottom"}},
+        WalkCase{"EmptySlotsBeforeInitialization",
+                 -1,
+                 true,
+                 [] { return AdMob::Show(topAndBottom); },
+                 false,
+                 {"BANNER wasn't loaded!\n Show failed.", "BANNER wasn't loaded!\n Show failed."},
+                 {}},
+        WalkCase{"NoInterstitialBeforeInitialization",
+                 -1,
+                 true,
+                 [] { return AdMob::Show({AdType::INTERSTITIAL}); },
+                 false,
+                 {"INTERSTITIAL wasn't loaded."},
+                 {}},
+        WalkCase{"UnknownTypesAreSkipped",
+                 2.1,
+                 true,
+                 [] { return AdMob::Show({static_cast<AdType>(7)}); },
+                 false,
+                 {},
+                 {}},
+        WalkCase{"HideStopsAtTheFirstBanner",
+                 2.1,
+                 true,
+                 [] {
+                     return AdMob::Hide({AdType::BANNER_BOTTOM, AdType::BANNER_TOP});
+                 },
+                 true,
+                 {"<color=#FF0000>HIDE BANNER_BOTTOM</color>"},
+                 {"banner hide bottom"}},
+        WalkCase{"TheInterstitialCannotBeHidden",
+                 2.1,
+                 true,
+                 [] { return AdMob::Hide({AdType::INTERSTITIAL}); },
+                 false,
+                 {"Can't hide INTERSTITIAL"},
+                 {}},
+        WalkCase{"HideOnEmptySlots",
+                 -1,
+                 true,
+                 [] { return AdMob::Hide(topAndBottom); },
+                 false,
+                 {"BANNER wasn't loaded!\n Hide failed.", "BANNER wasn't loaded!\n Hide failed."},
+                 {}},
+        WalkCase{
+            "NothingIsLoggedWithTheSwitchOff",
+            -1,
+            false,
+            [] {
+                return AdMob::Show({AdType::BANNER_TOP, AdType::INTERSTITIAL}) || AdMob::Hide(topAndBottom);
+            },
+            false,
+            {},
+            {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AdMobAdapter, InitializingCreatesAndLoadsEveryAdAndHidesTheBannersAsTheyLoad) {
     Networks();
     AdMob::instance()->OnInitialized();
-    EXPECT_EQ(log.texts(), (Lines{"<color=#0000ffff>----------AdMob---------- Initialized</color>", "Init admob",
-                                  red("Request BANNER"), red("Request BANNER"), red("Request INTERSTITIAL!"),
-                                  red("Request VIDEO REWARD!")}));
+    EXPECT_EQ(log.texts(), (Lines{"<color=#0000ffff>----------AdMob---------- Initialized</color>",
+                                  "Init admob", red("Request BANNER"), red("Request BANNER"),
+                                  red("Request INTERSTITIAL!"), red("Request VIDEO REWARD!")}));
     Run(1);
-    EXPECT_EQ(AdRows(), (Lines{"banner request top", "banner request bottom", "interstitial request",
-                               "rewarded request", "banner loaded top", "banner hide top", "banner loaded bottom",
-                               "banner hide bottom", "interstitial loaded", "rewarded loaded"}));
+    EXPECT_EQ(AdRows(),
+              (Lines{"banner request top", "banner request bottom", "interstitial request",
+                     "rewarded request", "banner loaded top", "banner hide top", "banner loaded bottom",
+                     "banner hide bottom", "interstitial loaded", "rewarded loaded"}));
     EXPECT_EQ(engine.FindByPathSuffix("AdMobBannerBottom"), nullptr) << "hidden until asked for";
 }
 
@@ -165,8 +226,8 @@ TEST_P(MiddleBanner, ItsEventsActOnTheBottomBanner) {
     trace.clear();
     Pointer::Click(*engine.FindByPathSuffix("AdMobBannerCenter"));
     ClickClose();
-    EXPECT_EQ(AdRows(),
-              (Lines{"banner open center", "banner closed center", "banner destroy bottom", "banner request bottom"}));
+    EXPECT_EQ(AdRows(), (Lines{"banner open center", "banner closed center", "banner destroy bottom",
+                               "banner request bottom"}));
     EXPECT_NE(AdMob::bannerBottomAd, bottom);
     EXPECT_EQ(AdMob::bannerMiddle, middle);
 }
@@ -181,6 +242,15 @@ TEST_F(AdMobAdapter, WithNothingLoadedTheRewardedVideoKeepsTheCallbacksItHad) {
     AdMob::OnVideoRewarded();
     EXPECT_EQ(kept, 1);
     EXPECT_FALSE(AdMob::OnVideoSkipped);
+}
+
+TEST_F(AdMobAdapter, RecreatingDisposesOfTheListedAdsAndLoadsThemAnew) {
+    InitAdMob();
+    const auto top = AdMob::bannerTopAd;
+    Tovi::AdMobInternals::Create({AdType::INTERSTITIAL, static_cast<AdType>(9), AdType::BANNER_TOP});
+    EXPECT_EQ(AdRows(), (Lines{"interstitial destroy", "interstitial request", "banner destroy top",
+                               "banner request top"}));
+    EXPECT_NE(AdMob::bannerTopAd, top);
 }
 
 TEST(AdMobSizes, EachSizeIsTheNetworksOwnAndAnythingElseTheSmartBanner) {
@@ -204,7 +274,8 @@ TEST(AdMobIds, AnIdIsValidWhenEmptyOrFreeOfSpaces) {
                                                           {"ca-app-pub-3940256099942544 6300978111", false},
                                                           {" ", false},
                                                           {"trailing ", false}};
-    for (const auto& [id, valid] : table) EXPECT_EQ(Tovi::AdMobInternals::Validate(id), valid) << "'" << id << "'";
+    for (const auto& [id, valid] : table)
+        EXPECT_EQ(Tovi::AdMobInternals::Validate(id), valid) << "'" << id << "'";
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
 // The initializers and the second network's banner: one of each kind per process across scene
 // loads, and the banner routine waiting in game time for the network, then in real time for
 // its placement.
-#include "ToviAdsFixture.h"
 #include "Tovi/ads/AdsTypes.h"
 #include "Tovi/ads/OrbisBannerAds.h"
+#include "ToviAdsFixture.h"
 #include "platform/resources/SceneLoader.h"
 #include "platform/runtime/Components.h"
 
@@ -28,7 +28,9 @@ TEST_F(Initiators, ALaterScenesCopiesRemoveThemselvesAndTheNetworksStartOnce) {
         EXPECT_EQ(engine.FindByPathSuffix(name), nullptr) << name << " is a copy";
     const Lines lines = log.texts();
     EXPECT_EQ(std::ranges::count(lines, std::string("Init admob")), 1);
-    EXPECT_EQ(std::ranges::count(lines, std::string("<color=#0000ffff>----------OrbisAds---------- Initialized</color>")), 1);
+    EXPECT_EQ(std::ranges::count(
+                  lines, std::string("<color=#0000ffff>----------OrbisAds---------- Initialized</color>")),
+              1);
     EXPECT_EQ(std::ranges::count(AdRows(), std::string("sdk init")), 1);
 }
 

@@ -43,16 +43,15 @@ TEST_P(AdMobLoads, AnswerOnlyOnceTheirDelayHasPassed) {
     EXPECT_EQ(ad.IsLoaded(), c.failure.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, AdMobLoads,
-                         ::testing::Values(LoadCase{"Filled", 1, true, "ca-app-pub-3940256099942544/1033173712", ""},
-                                           LoadCase{"Unfilled", 0, true, "ca-app-pub-3940256099942544/1033173712",
-                                                    "no fill"},
-                                           LoadCase{"Offline", 1, false, "ca-app-pub-3940256099942544/1033173712",
-                                                    "network error"},
-                                           LoadCase{"SpaceInTheId", 1, true, "ca-app-pub-3940256099942544 1033173712",
-                                                    "invalid ad unit id"},
-                                           LoadCase{"EmptyId", 1, true, "", "invalid ad unit id"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Table, AdMobLoads,
+    ::testing::Values(
+        LoadCase{"Filled", 1, true, "ca-app-pub-3940256099942544/1033173712", ""},
+        LoadCase{"Unfilled", 0, true, "ca-app-pub-3940256099942544/1033173712", "no fill"},
+        LoadCase{"Offline", 1, false, "ca-app-pub-3940256099942544/1033173712", "network error"},
+        LoadCase{"SpaceInTheId", 1, true, "ca-app-pub-3940256099942544 1033173712", "invalid ad unit id"},
+        LoadCase{"EmptyId", 1, true, "", "invalid ad unit id"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AdMobNetwork, AnInterstitialIsUsedUpByShowingAndClosedByItsButton) {
     Networks();
@@ -73,8 +72,8 @@ TEST_F(AdMobNetwork, AnInterstitialIsUsedUpByShowingAndClosedByItsButton) {
     Run(0.1);
     EXPECT_EQ(heard, (std::vector<std::string>{"opening", "closed"}));
     EXPECT_EQ(CloseButton(), nullptr);
-    EXPECT_EQ(AdRows(), (std::vector<std::string>{"interstitial request", "interstitial loaded", "interstitial show",
-                                                  "interstitial closed"}));
+    EXPECT_EQ(AdRows(), (std::vector<std::string>{"interstitial request", "interstitial loaded",
+                                                  "interstitial show", "interstitial closed"}));
 }
 
 TEST_F(AdMobNetwork, OneFullScreenAdAtATime) {

@@ -27,7 +27,8 @@ TEST_F(OrbisNetwork, PlacementsAreFetchedOnceTheNetworkIsInitialized) {
     EXPECT_TRUE(Advertisement::isInitialized());
     EXPECT_FALSE(Advertisement::IsReady("rewardedVideo"));
     Run(1);
-    for (const char* placement : {"video", "rewardedVideo", "banner"}) EXPECT_TRUE(Advertisement::IsReady(placement));
+    for (const char* placement : {"video", "rewardedVideo", "banner"})
+        EXPECT_TRUE(Advertisement::IsReady(placement));
     EXPECT_FALSE(Advertisement::IsReady("elsewhere"));
 }
 
@@ -56,7 +57,8 @@ TEST_F(OrbisNetwork, AShowAnswersWithItsResultAndThePlacementIsFetchedAgain) {
     Run(1);
     ClickClose();
     Advertisement::Show("rewardedVideo", recorded());
-    EXPECT_EQ(results, (std::vector<std::string>{"finished", "skipped"})) << "the failure comes a frame later";
+    EXPECT_EQ(results, (std::vector<std::string>{"finished", "skipped"}))
+        << "the failure comes a frame later";
     Run(0.1);
     EXPECT_EQ(results, (std::vector<std::string>{"finished", "skipped", "failed"}));
 }

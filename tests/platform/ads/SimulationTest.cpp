@@ -30,10 +30,10 @@ protected:
 
 struct ViewerCase {
     const char* name;
-    bool headless;     // the run
+    bool headless;  // the run
     bool closeEarly;
     bool video;
-    double closedAt;   // seconds after the show; 0: stays open
+    double closedAt;  // seconds after the show; 0: stays open
 };
 
 class Viewer : public Simulation, public ::testing::WithParamInterface<ViewerCase> {};
@@ -58,7 +58,8 @@ TEST_P(Viewer, ClosesWhatNobodyWatches) {
         EXPECT_NE(CloseButton(), nullptr);
     } else {
         EXPECT_NEAR(open, c.closedAt, 0.15);
-        const auto closed = std::ranges::find_if(trace, [](const auto& line) { return line["op"] == "closed"; });
+        const auto closed =
+            std::ranges::find_if(trace, [](const auto& line) { return line.value("op", "") == "closed"; });
         ASSERT_NE(closed, trace.end());
         EXPECT_EQ((*closed)["by"], "viewer");
     }
@@ -75,7 +76,8 @@ INSTANTIATE_TEST_SUITE_P(Table, Viewer,
 TEST_F(Simulation, AnOpenAdKeepsInputFromTheGameBeneath) {
     Networks();
     auto* bindings = canvas->gameObject().AddComponent<KeyBindings>();
-    bindings->bindings({{*KeyCode::Named("D"), &left->gameObject()}, {*KeyCode::Named("Escape"), &right->gameObject()}});
+    bindings->bindings(
+        {{*KeyCode::Named("D"), &left->gameObject()}, {*KeyCode::Named("Escape"), &right->gameObject()}});
     const auto ad = OpenInterstitial();
     ASSERT_NE(CloseButton(), nullptr);
 
@@ -122,14 +124,21 @@ TEST(AdSettings, OverridesSetWhatTheyName) {
                     s.orbis.placement("video")->fill == 0.5f && s.orbis.placement("banner")->delay == 2;
          }},
         {"admob.fill=0",
-         [](const auto& s) { return s.admob.interstitial.fill == 0 && s.orbis.placement("video")->fill == 1; }},
+         [](const auto& s) {
+             return s.admob.interstitial.fill == 0 && s.orbis.placement("video")->fill == 1;
+         }},
         {"orbis.rewardedVideo.delay=7",
-         [](const auto& s) { return s.orbis.placement("rewardedVideo")->delay == 7 && s.orbis.placement("video")->delay == 2; }},
-        {"admob.rewarded.fill=0.25", [](const auto& s) { return s.admob.rewarded.fill == 0.25f && s.admob.banner.fill == 1; }},
-        {"orbis.init=3,video=20,close=0", [](const auto& s) {
+         [](const auto& s) {
+             return s.orbis.placement("rewardedVideo")->delay == 7 && s.orbis.placement("video")->delay == 2;
+         }},
+        {"admob.rewarded.fill=0.25",
+         [](const auto& s) { return s.admob.rewarded.fill == 0.25f && s.admob.banner.fill == 1; }},
+        {"orbis.init=3,video=20,close=0",
+         [](const auto& s) {
              return s.orbis.initDelay == 3 && s.videoSeconds == 20 && s.viewer.closeAfter == 0;
          }},
-        {"viewer=on,early=on", [](const auto& s) { return s.viewer.headless && s.viewer.window && s.viewer.closeEarly; }},
+        {"viewer=on,early=on",
+         [](const auto& s) { return s.viewer.headless && s.viewer.window && s.viewer.closeEarly; }},
         {"viewer=off", [](const auto& s) { return !s.viewer.headless && !s.viewer.window; }},
         {"viewer=headless", [](const auto& s) { return s.viewer.headless && !s.viewer.window; }},
     };
@@ -174,9 +183,10 @@ TEST(AdSettings, AnAssetWithValuesOutOfRangeStopsTheLoadNamingTheField) {
         ads::AdSettings::Load();
         ADD_FAILURE() << "loaded";
     } catch (const LoadError& e) {
-        EXPECT_EQ(std::string(e.what()), (dir / "resources" / "AdSimulation.json").string() +
-                                             ": AdSimulation.orbis.placements[1].format: 'popup' is not banner, "
-                                             "video or rewarded");
+        EXPECT_EQ(std::string(e.what()),
+                  (dir / "resources" / "AdSimulation.json").string() +
+                      ": AdSimulation.orbis.placements[1].format: 'popup' is not banner, "
+                      "video or rewarded");
     }
     std::filesystem::remove_all(dir);
     Resources::Clear();
