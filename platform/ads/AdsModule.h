@@ -38,7 +38,6 @@ public:
 
     const AdSettings& settings() const { return settings_; }
     std::uint64_t session() const { return session_; }
-    double now() const;
 
     // Makes the unit one of this network's.
     void Adopt(AdUnit& unit) { unit.session = session_; }
@@ -55,7 +54,6 @@ public:
     void Destroy(const std::shared_ptr<AdUnit>& unit);
     // Closes the open full-screen ad, as its close button does.
     void Close(std::string_view by = "player");
-    const AdUnit* open() const { return open_.get(); }
 
     // Runs `action` at the start of the first frame `seconds` of real time from now.
     void After(double seconds, std::function<void()> action);
@@ -63,7 +61,6 @@ public:
     void Emit(const AdUnit& unit, std::string_view op, nlohmann::ordered_json details = {}) const;
     static void Emit(std::string_view network, std::string_view kind, std::string_view op,
                      nlohmann::ordered_json details);
-    bool Fills(const AdLoad& load);
 
     void BeginFrame() override;
     void ApplicationPause(bool paused) override;
@@ -75,6 +72,8 @@ private:
         std::function<void()> action;
     };
 
+    double now() const;
+    bool Fills(const AdLoad& load);
     void answer(const std::shared_ptr<AdUnit>& unit, std::uint64_t ticket, const AdLoad& load,
                 const std::string& refusal);
     void openBannerPage(const std::shared_ptr<AdUnit>& banner);

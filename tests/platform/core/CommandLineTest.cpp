@@ -47,7 +47,9 @@ INSTANTIATE_TEST_SUITE_P(
                       BadOptions{{"--frames", "2.5"}, "option --frames: '2.5' is not a valid value"},
                       BadOptions{{"--size", "800"}, "option --size: '800' is not WIDTHxHEIGHT"},
                       BadOptions{{"--at", "1"}, "option --at must follow a --screenshot FILE"},
-                      BadOptions{{"--screenshot", "a.png"}, "option --screenshot a.png needs --at SECONDS"}));
+                      BadOptions{{"--screenshot", "a.png"}, "option --screenshot a.png needs --at SECONDS"},
+                      BadOptions{{"--ads", "fill=2"},
+                                 "option --ads: 'fill=2': '2' is not a share between 0 and 1"}));
 
 TEST(Script, ParsesCommandsAndComments) {
     const auto script = platform::Script::Parse(
