@@ -8,6 +8,7 @@
 #include "game/shared/RoundSteps.h"
 #include "platform/core/Instantiate.h"
 #include "platform/core/Random.h"
+#include "platform/input/Gamepads.h"
 
 using platform::Ref;
 
@@ -71,7 +72,9 @@ void GameControllerLumbra2p::spawnNote(const platform::GameObject& original, boo
                       noteParent->transform().position().y, 0};
 }
 
-void GameControllerLumbra2p::feelPass(bool, TypeNote) {
+void GameControllerLumbra2p::feelPass(bool playerOne, TypeNote) {
+    // The vibration shakes the pad of the player whose note it was.
+    const platform::Gamepads::ForPlayer pad(playerOne ? 1 : 2);
     Vibration::Vibrate(60);
 }
 

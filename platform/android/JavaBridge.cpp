@@ -1,10 +1,9 @@
 #include "platform/android/JavaBridge.h"
 
-#include <SDL.h>
-
 #include <numeric>
 
 #include "platform/core/Trace.h"
+#include "platform/input/Gamepads.h"
 
 namespace platform::android {
 namespace {
@@ -145,28 +144,24 @@ JavaValue JavaClass::CallStatic(const std::string& method, std::vector<JavaValue
 namespace {
 std::int64_t lastRumble = 0;
 
-template <class F>
-void forEachGamepad(F&& act) {
-    if (SDL_WasInit(SDL_INIT_GAMECONTROLLER) == 0) return;
-    for (int i = 0; i < SDL_NumJoysticks(); ++i) {
-        if (!SDL_IsGameController(i)) continue;
-        if (SDL_GameController* pad = SDL_GameControllerOpen(i)) {
-            act(pad);
-            SDL_GameControllerClose(pad);
-        }
-    }
+// The engine's pads take the request: every pad, or the one player's a ForPlayer names.
+void rumble(std::int64_t milliseconds) {
+    Gamepads* pads = Gamepads::current();
+    if (!pads) return;
+    const int player = Gamepads::rumblePlayer();
+    if (const int rumbled = pads->Rumble(player, milliseconds))
+        Trace::Emit("rumble", {{"player", player}, {"ms", milliseconds}, {"pads", rumbled}});
 }
 }  // namespace
 
 void Rumble::Start(std::int64_t milliseconds) {
     lastRumble = milliseconds;
-    const auto length = static_cast<Uint32>(std::clamp<std::int64_t>(milliseconds, 0, 60000));
-    forEachGamepad([&](SDL_GameController* pad) { SDL_GameControllerRumble(pad, 0xC000, 0xC000, length); });
+    rumble(milliseconds);
 }
 
 void Rumble::Stop() {
     lastRumble = 0;
-    forEachGamepad([](SDL_GameController* pad) { SDL_GameControllerRumble(pad, 0, 0, 0); });
+    rumble(0);
 }
 
 std::int64_t Rumble::lastRequest() {

@@ -3,7 +3,7 @@
 // methods. On the desktop there is no Java: a small simulated Android answers the calls the
 // game makes (the player activity, the vibrator service, share intents), records each call
 // into the trace ("java": class, method, arguments) and the log, and lets a vibration rumble
-// the connected gamepads for its length.
+// the connected gamepads for its length ("rumble": player, ms, pads; player 0 is every pad).
 #include <memory>
 #include <string>
 #include <vector>
@@ -47,7 +47,8 @@ private:
     std::string className_;
 };
 
-// Gamepad rumble behind the simulated vibrator; tests count what reaches it.
+// Gamepad rumble behind the simulated vibrator: the engine's pads, all of them or the player's
+// that Gamepads::ForPlayer names. Tests count what reaches it.
 class Rumble {
 public:
     static void Start(std::int64_t milliseconds);

@@ -33,11 +33,19 @@ struct Shape {
     const char* verb;
     size_t args;
     bool numeric;
+    size_t optional = 0;  // further arguments it may take
 };
 
-constexpr Shape shapes[] = {{"click", 1, false},   {"tap", 2, true},     {"key", 1, false},
-                            {"pause", 0, false},   {"resume", 0, false}, {"quit", 0, false},
-                            {"timescale", 1, true}};
+constexpr Shape shapes[] = {{"click", 1, false},  {"tap", 2, true},      {"key", 1, false},
+                            {"pad", 1, false, 1}, {"pause", 0, false},   {"resume", 0, false},
+                            {"quit", 0, false},   {"timescale", 1, true}};
+
+// A pad's number: a whole number from 1.
+bool parsePad(const std::string& text, int& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end && out >= 1;
+}
 
 }  // namespace
 
@@ -80,8 +88,13 @@ Script Script::Parse(const std::string& text, const std::string& sourceName) {
         for (const Shape& s : shapes)
             if (command.verb == s.verb) shape = &s;
         if (!shape) fail("unknown command '" + command.verb + "'");
-        if (command.args.size() != shape->args)
-            fail("'" + command.verb + "' takes " + std::to_string(shape->args) + " argument(s)");
+        if (command.args.size() < shape->args || command.args.size() > shape->args + shape->optional)
+            fail("'" + command.verb + "' takes " + std::to_string(shape->args) +
+                 (shape->optional ? " or " + std::to_string(shape->args + shape->optional) : "") +
+                 " argument(s)");
+        int pad = 0;
+        if (command.verb == "pad" && command.args.size() > 1 && !parsePad(command.args[1], pad))
+            fail("'" + command.args[1] + "' is not a pad number from 1");
         if (shape->numeric)
             for (const std::string& arg : command.args) {
                 double value;
@@ -102,7 +115,7 @@ void Script::RunDue(Engine& engine, ScriptInput* input) {
 }
 
 void Script::run(Engine& engine, ScriptInput* input, const ScriptCommand& c) {
-    const bool playerInput = c.verb == "click" || c.verb == "tap" || c.verb == "key";
+    const bool playerInput = c.verb == "click" || c.verb == "tap" || c.verb == "key" || c.verb == "pad";
     if (playerInput && engine.paused()) {
         Log::Warning("script line " + std::to_string(c.line) + ": '" + c.verb +
                      "' while the game is paused reaches nothing");
@@ -118,12 +131,16 @@ void Script::run(Engine& engine, ScriptInput* input, const ScriptCommand& c) {
                          "' is covered by another screen: the click does not reach it");
         else
             Pointer::Click(*target);
-    } else if (c.verb == "tap" || c.verb == "key") {
+    } else if (c.verb == "tap" || c.verb == "key" || c.verb == "pad") {
         if (!input) {
             Log::Warning("script line " + std::to_string(c.line) + ": '" + c.verb +
                          "' needs the input module");
         } else if (c.verb == "tap") {
             input->Tap(c.numbers[0], c.numbers[1]);
+        } else if (c.verb == "pad") {
+            int pad = 1;
+            if (c.args.size() > 1) parsePad(c.args[1], pad);
+            input->Pad(c.args[0], pad);
         } else {
             input->Key(c.args[0]);
         }

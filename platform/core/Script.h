@@ -1,7 +1,7 @@
 #pragma once
 // Test and demo scripts: one command per line, "<seconds> <command> [args]", seconds since the
 // run began (pauses included) in non-decreasing order; '#' starts a comment.
-//   click PATH | tap X Y | key NAME | pause | resume | quit | timescale V (0 to 100)
+//   click PATH | tap X Y | key NAME | pad BUTTON [N] | pause | resume | quit | timescale V (0 to 100)
 // While the game is paused, clicks, taps and keys reach nothing, as on a device in the
 // background.
 #include <filesystem>
@@ -35,6 +35,8 @@ public:
     virtual void Tap(float x, float y) = 0;
     virtual void Key(const std::string& name) = 0;
     virtual bool Reaches(GameObject&) { return true; }
+    // The button of player `player`'s pad, pressed and released.
+    virtual void Pad(const std::string& button, int player) = 0;
 };
 
 class Script {

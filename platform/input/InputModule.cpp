@@ -7,7 +7,9 @@
 #include "platform/core/Log.h"
 #include "platform/core/Screen.h"
 #include "platform/input/ButtonNavigation.h"
+#include "platform/core/Trace.h"
 #include "platform/input/KeyBindings.h"
+#include "platform/input/PadBindings.h"
 #include "platform/ui/EventSystem.h"
 
 namespace platform {
@@ -19,6 +21,39 @@ constexpr std::int64_t scriptTouch = std::numeric_limits<std::int64_t>::min();
 
 int keyPointer(KeyCode key) {
     return -2 - key.scancode();
+}
+
+int padPointer(int player, PadButton button) {
+    return -1000 - player * PadButton::kCount - button.code();
+}
+
+// A stick counts as pushed past half way, and as back at rest under a third, so that a stick
+// held near the line does not press over and over.
+constexpr int kStickPushed = 16384;
+constexpr int kStickRest = 10923;
+
+// The stick push of one direction of an axis (left x, left y, right x, right y).
+PadButton stickPush(int axis, int direction) {
+    const bool vertical = axis == SDL_CONTROLLER_AXIS_LEFTY || axis == SDL_CONTROLLER_AXIS_RIGHTY;
+    using Stick = PadButton::Stick;
+    // SDL's y axes grow downwards.
+    if (vertical) return PadButton::Of(direction < 0 ? Stick::Up : Stick::Down);
+    return PadButton::Of(direction < 0 ? Stick::Left : Stick::Right);
+}
+
+int stickSlot(int axis) {
+    switch (axis) {
+        case SDL_CONTROLLER_AXIS_LEFTX:
+            return 0;
+        case SDL_CONTROLLER_AXIS_LEFTY:
+            return 1;
+        case SDL_CONTROLLER_AXIS_RIGHTX:
+            return 2;
+        case SDL_CONTROLLER_AXIS_RIGHTY:
+            return 3;
+        default:
+            return -1;
+    }
 }
 
 // From pixels down from the top left to pixels up from the bottom left.
@@ -43,6 +78,21 @@ Vec2 fingerPoint(const SDL_TouchFingerEvent& finger) {
 
 }  // namespace
 
+InputModule::~InputModule() {
+    pads_.CloseAll();
+    if (gamepadsStarted_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+}
+
+bool InputModule::StartGamepads() {
+    if (gamepadsStarted_) return true;
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
+        Log::Warning(std::string("input: no game controllers (") + SDL_GetError() + ")");
+        return false;
+    }
+    gamepadsStarted_ = true;
+    return true;
+}
+
 void InputModule::BeginFrame() {
     if (!SDL_WasInit(SDL_INIT_EVENTS)) return;
     SDL_Event event;
@@ -51,7 +101,9 @@ void InputModule::BeginFrame() {
 
 void InputModule::HandleEvent(const SDL_Event& event) {
     const bool press = event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP ||
-                       event.type == SDL_FINGERDOWN || event.type == SDL_FINGERUP || event.type == SDL_KEYUP;
+                       event.type == SDL_FINGERDOWN || event.type == SDL_FINGERUP || event.type == SDL_KEYUP ||
+                       event.type == SDL_CONTROLLERBUTTONDOWN || event.type == SDL_CONTROLLERBUTTONUP ||
+                       event.type == SDL_CONTROLLERAXISMOTION;
     if (press && engine_.paused()) return;
     switch (event.type) {
         case SDL_QUIT:
@@ -98,6 +150,28 @@ void InputModule::HandleEvent(const SDL_Event& event) {
         case SDL_KEYUP:
             keyUp(KeyCode::FromScancode(event.key.keysym.scancode));
             break;
+        case SDL_CONTROLLERDEVICEADDED:
+            padAdded(event.cdevice.which);
+            break;
+        case SDL_CONTROLLERDEVICEREMOVED:
+            padRemoved(event.cdevice.which);
+            break;
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP:
+            if (const int player = pads_.playerOf(event.cbutton.which)) {
+                const PadButton button = PadButton::FromCode(event.cbutton.button);
+                if (event.type == SDL_CONTROLLERBUTTONDOWN)
+                    padDown(player, button);
+                else if (pads_.attached(event.cbutton.which))
+                    padUp(player, button);
+                else
+                    // SDL lets go of a pulled-out pad's buttons before it says the pad is gone.
+                    events_.Cancel(padPointer(player, button));
+            }
+            break;
+        case SDL_CONTROLLERAXISMOTION:
+            stickMoved(event.caxis.which, event.caxis.axis, event.caxis.value);
+            break;
         default:
             break;
     }
@@ -121,6 +195,16 @@ void InputModule::Key(const std::string& name) {
     keyUp(*key);
 }
 
+void InputModule::Pad(const std::string& name, int player) {
+    const std::optional<PadButton> button = PadButton::Named(name);
+    if (!button) {
+        Log::Warning("input: no pad button is named '" + name + "'");
+        return;
+    }
+    padDown(player, *button);
+    padUp(player, *button);
+}
+
 // A key presses the first of its targets that nothing covers: under a full-screen ad, Escape
 // finds the ad's close button and the game's keys find nothing.
 void InputModule::keyDown(KeyCode key, bool shift) {
@@ -140,6 +224,55 @@ bool InputModule::Reaches(GameObject& target) {
 
 void InputModule::keyUp(KeyCode key) {
     events_.Release(keyPointer(key));
+}
+
+}  // namespace platform
+
+namespace platform {
+
+void InputModule::padDown(int player, PadButton button) {
+    if (GameObject* target = PadBindings::Find(engine_, button, player))
+        events_.Press(padPointer(player, button), *target);
+}
+
+void InputModule::padUp(int player, PadButton button) {
+    events_.Release(padPointer(player, button));
+}
+
+void InputModule::padAdded(int deviceIndex) {
+    const int player = pads_.Open(deviceIndex);
+    if (!player) return;
+    const std::string name = pads_.nameOf(player);
+    Log::Info("input: pad " + std::to_string(player) + " connected (" + name + ")");
+    Trace::Emit("pad", {{"player", player}, {"connected", true}, {"name", name}});
+}
+
+void InputModule::padRemoved(std::int32_t instanceId) {
+    const int player = pads_.Close(instanceId);
+    sticks_.erase(instanceId);
+    if (!player) return;
+    for (int code = 0; code < PadButton::kCount; ++code)
+        events_.Cancel(padPointer(player, PadButton::FromCode(code)));
+    Log::Info("input: pad " + std::to_string(player) + " disconnected");
+    Trace::Emit("pad", {{"player", player}, {"connected", false}});
+}
+
+void InputModule::stickMoved(std::int32_t instanceId, int axis, int value) {
+    const int slot = stickSlot(axis);
+    const int player = pads_.playerOf(instanceId);
+    if (slot < 0 || !player) return;
+    int& pushed = sticks_[instanceId][static_cast<size_t>(slot)];
+    int next = pushed;
+    if (value >= kStickPushed)
+        next = 1;
+    else if (value <= -kStickPushed)
+        next = -1;
+    else if (value > -kStickRest && value < kStickRest)
+        next = 0;
+    if (next == pushed) return;
+    if (pushed != 0) padUp(player, stickPush(axis, pushed));
+    pushed = next;
+    if (pushed != 0) padDown(player, stickPush(axis, pushed));
 }
 
 }  // namespace platform

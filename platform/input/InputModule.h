@@ -6,18 +6,29 @@
 // touches, touches from the mouse) are skipped, so that one touch presses once. The window's
 // close request quits the engine.
 //
+// Game controllers (see Gamepads.h) come and go with SDL's controller events once
+// StartGamepads has started SDL's controller subsystem; their buttons press through the pad
+// bindings, each pad button of each player its own pointer below -999. A pad that goes away
+// lets go of what it held, without a click.
+//
 // The script's input takes the same paths: `tap X Y`, in pixels from the top left as SDL gives
 // them, presses and releases a free finger there; `key NAME` presses and releases the key
-// through the bindings, or the navigation between buttons (see ButtonNavigation.h). A headless
-// run has no SDL events, and the script still works.
+// through the bindings, or the navigation between buttons (see ButtonNavigation.h); `pad BUTTON
+// N` the button of player N's pad, whether or not a pad is plugged in. A headless run has no
+// SDL events, and the script still works.
+#include <array>
+#include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 
 #include "platform/core/Engine.h"
 #include "platform/core/Math.h"
 #include "platform/core/Script.h"
 #include "platform/input/FingerPointers.h"
+#include "platform/input/Gamepads.h"
 #include "platform/input/KeyCode.h"
+#include "platform/input/PadButton.h"
 
 union SDL_Event;
 
@@ -28,10 +39,18 @@ class EventSystem;
 class InputModule : public EngineModule, public ScriptInput {
 public:
     InputModule(Engine& engine, EventSystem& events) : engine_(engine), events_(events) {}
+    ~InputModule() override;
+    InputModule(const InputModule&) = delete;
+    InputModule& operator=(const InputModule&) = delete;
+
+    // Starts SDL's game controller subsystem: the pads plugged in come as events at once, later
+    // ones as they are plugged in. False, with a warning, when SDL cannot start it.
+    bool StartGamepads();
+    Gamepads& gamepads() { return pads_; }
 
     void BeginFrame() override;
-    // Window events still come while the application is paused; presses and keys do not reach
-    // the game until it is back.
+    // Window events and pads coming and going still come while the application is paused;
+    // presses, keys and pad buttons do not reach the game until it is back.
     void WhilePaused() override { BeginFrame(); }
     void HandleEvent(const SDL_Event& event);
     // Window events (focus, minimizing), the app's going to the background and back, and key
@@ -44,6 +63,8 @@ public:
     // A name that names no key is a warning.
     void Key(const std::string& name) override;
     bool Reaches(GameObject& target) override;
+    // A name that names no pad button is a warning.
+    void Pad(const std::string& button, int player) override;
 
     // Where the mouse or the latest finger was, in pixels from the bottom left.
     Vec2 mousePosition() const { return mousePosition_; }
@@ -51,10 +72,19 @@ public:
 private:
     void keyDown(KeyCode key, bool shift);
     void keyUp(KeyCode key);
+    void padDown(int player, PadButton button);
+    void padUp(int player, PadButton button);
+    void padAdded(int deviceIndex);
+    void padRemoved(std::int32_t instanceId);
+    void stickMoved(std::int32_t instanceId, int axis, int value);
 
     Engine& engine_;
     EventSystem& events_;
     FingerPointers fingers_;
+    Gamepads pads_;
+    bool gamepadsStarted_ = false;
+    // Each stick axis of each pad: -1 or 1 while pushed that way, 0 at rest.
+    std::map<std::int32_t, std::array<int, 4>> sticks_;
     Vec2 mousePosition_;
     std::function<void(const SDL_Event&)> windowListener_;
 };

@@ -2,6 +2,7 @@
 
 #include "platform/input/ButtonNavigation.h"
 #include "platform/input/KeyBindings.h"
+#include "platform/input/PadBindings.h"
 #include "platform/reflect/Register.h"
 
 namespace platform {
@@ -9,6 +10,7 @@ namespace platform {
 void RegisterInputTypes() {
     reflect::RegisterComponent<KeyBindings>("KeyBindings");
     reflect::RegisterComponent<ButtonNavigation>("ButtonNavigation");
+    reflect::RegisterComponent<PadBindings>("PadBindings");
 }
 
 }  // namespace platform

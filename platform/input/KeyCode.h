@@ -10,6 +10,8 @@ namespace platform {
 
 class KeyCode {
 public:
+    static constexpr const char* kind = "key";
+
     // No key.
     constexpr KeyCode() = default;
     static constexpr KeyCode FromScancode(int scancode) { return KeyCode(scancode); }

@@ -1,15 +1,11 @@
 #pragma once
 // How keys are authored: by name ("D", "Escape"); a name that names no key stops the load.
 #include "platform/input/KeyCode.h"
-#include "platform/reflect/Codec.h"
+#include "platform/input/NamedCodec.h"
 
 namespace platform::reflect {
 
 template <>
-struct Codec<KeyCode> {
-    static void read(const nlohmann::json& v, KeyCode& out, ReadContext& context);
-    static nlohmann::ordered_json write(const KeyCode& v);
-    static void copy(const KeyCode& src, KeyCode& dst, const CopyMap&) { dst = src; }
-};
+struct Codec<KeyCode> : NamedCodec<KeyCode> {};
 
 }  // namespace platform::reflect

@@ -290,6 +290,9 @@ int Application::Run() {
             auto controls = std::make_shared<WindowControls>(engine, *window);
             input->windowListener([controls = controls.get()](const SDL_Event& event) { controls->Listen(event); });
             engine.AddModule(controls);
+            // Pads only where a player sits at a window: a headless run stays the same run
+            // whatever is plugged into the machine.
+            input->StartGamepads();
         }
         if (script) engine.AddModule(std::make_shared<ScriptModule>(engine, std::move(*script), *input));
         for (const ModuleFactory& make : extraModules_) engine.AddModule(make(engine));
@@ -297,7 +300,6 @@ int Application::Run() {
             Trace::Close();
             return 1;
         }
-
     }
 
     // Headless: a fixed step on a simulated clock. Window: vsync paces the frames unless

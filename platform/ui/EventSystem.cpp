@@ -80,13 +80,7 @@ GameObject* EventSystem::Press(int pointerId, GameObject& target) {
 }
 
 GameObject* EventSystem::press(int pointerId, GameObject* over, Vec2 screenPoint, bool direct) {
-    if (const auto it = held_.find(pointerId); it != held_.end()) {
-        Held stale = it->second;
-        held_.erase(it);
-        Component* handler = stale.handler.get();
-        PointerEvent event{stale.position, pointerId, nullptr};
-        if (handler && handler->isActiveAndEnabled()) handlerOf(handler)->OnPointerUp(event);
-    }
+    Cancel(pointerId);
     PointerHandler* handler = over ? Pointer::HandlerFor(*over) : nullptr;
     auto* component = dynamic_cast<Component*>(handler);
     held_[pointerId] = {component, screenPoint, direct};
@@ -117,6 +111,16 @@ void EventSystem::Release(int pointerId, Vec2 screenPoint) {
 
 void EventSystem::Release(int pointerId) {
     if (const auto it = held_.find(pointerId); it != held_.end()) Release(pointerId, it->second.position);
+}
+
+void EventSystem::Cancel(int pointerId) {
+    const auto it = held_.find(pointerId);
+    if (it == held_.end()) return;
+    Held stale = it->second;
+    held_.erase(it);
+    Component* handler = stale.handler.get();
+    PointerEvent event{stale.position, pointerId, nullptr};
+    if (handler && handler->isActiveAndEnabled()) handlerOf(handler)->OnPointerUp(event);
 }
 
 GameObject* EventSystem::pressed(int pointerId) const {

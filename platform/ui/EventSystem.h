@@ -5,7 +5,8 @@
 // Every pointer is tracked on its own, so two fingers hold two buttons at once.
 //
 // Screen points are pixels from the bottom left, as PointerEvent and Camera take them. Pointer
-// ids: -1 the mouse, 0 and up fingers, below -1 keys. Presses and releases go into the trace
+// ids: -1 the mouse, 0 and up fingers, -2 to -999 keys, below -999 pad buttons. Presses and releases go into
+// the trace
 // ("press" and "release": pointer, x, y, path of the pressed object or null) with x and y in
 // pixels from the top left, as script taps give them.
 #include <map>
@@ -47,6 +48,8 @@ public:
     void Release(int pointerId, Vec2 screenPoint);
     // Released where it was pressed.
     void Release(int pointerId);
+    // Lets go of what the pointer holds without a click (a pad pulled out while held).
+    void Cancel(int pointerId);
     // What the pointer holds; nullptr when it is up or holds nothing.
     GameObject* pressed(int pointerId) const;
 

@@ -269,6 +269,28 @@ def key_bindings(lane_keys, confirm, back):
     return {"type": "KeyBindings", "bindings": bindings}
 
 
+# SDL's standard pad: the D-pad by its directions, and the face buttons where they sit, X on the
+# left, Y at the top, A at the bottom and B on the right.
+PAD_LANES = {"Left": ("dpleft", "x"), "Up": ("dpup", "y"), "Down": ("dpdown", "a"), "Right": ("dpright", "b")}
+
+
+def pad_bindings(lane_players, confirm, back):
+    """The pads' buttons to lane buttons, for each (player, suffix of the lanes' names) with player
+    0 for every pad; Start to the first shown of the confirming buttons, Back and Guide to the
+    first shown of the back buttons (paths under the interface)."""
+    lanes = f"{UI}/InGameScreen/ButtonPanel"
+    bindings = [{"button": button, "player": player, "target": f"{lanes}/{lane}{suffix}"}
+                for player, suffix in lane_players for lane in LANES for button in PAD_LANES[lane]]
+    bindings += [{"button": "start", "target": f"{UI}/{target}"} for target in confirm]
+    bindings += [{"button": button, "target": f"{UI}/{target}"} for button in ("back", "guide") for target in back]
+    return {"type": "PadBindings", "bindings": bindings}
+
+
+# The buttons that carry play on, and those that go back to the song list.
+CONFIRM = ("InGameScreen/TapToPlayPanel", "InGameScreen/NextWeekPanel/NextWeekButton", "EndGameScreen/RestartButton")
+BACK = ("InGameScreen/NextWeekPanel/ListMenuButton", "EndGameScreen/ListMenuButton", "HomeScreen/HomeButton")
+
+
 def ui():
     return obj(UI, [canvas(ORTHO_SIZE),
                     {"type": UI_CONTROLLER, "homeScreen": f"{UI}/HomeScreen",
@@ -286,11 +308,9 @@ def ui():
                      "buttonPanelRT": f"{UI}/InGameScreen/ButtonPanel",
                      "nextWeekHint": f"{UI}/InGameScreen/NextWeekPanel/Hint",
                      "weekReachedText": f"{UI}/EndGameScreen/WeekReached"},
-                    key_bindings(tuple(zip(LANE_KEYS, LANES)) + tuple((lane, lane) for lane in LANES),
-                                 ("InGameScreen/TapToPlayPanel", "InGameScreen/NextWeekPanel/NextWeekButton",
-                                  "EndGameScreen/RestartButton"),
-                                 ("InGameScreen/NextWeekPanel/ListMenuButton", "EndGameScreen/ListMenuButton",
-                                  "HomeScreen/HomeButton"))],
+                    key_bindings(tuple(zip(LANE_KEYS, LANES)) + tuple((lane, lane) for lane in LANES), CONFIRM,
+                                 BACK),
+                    pad_bindings(((0, ""),), CONFIRM, BACK)],
                [home_screen(), in_game_screen(), end_game_screen()])
 
 

@@ -158,6 +158,10 @@ def end_game_screen():
     ], active=False)
 
 
+CONFIRM = ("InGameScreen/TapToPlayPanel", "EndGameScreen/RestartButton")
+BACK = ("EndGameScreen/ListMenuButton", "HomeScreen/HomeButton")
+
+
 def ui():
     screen = f"{UI}/InGameScreen"
     return obj(UI, [canvas(ORTHO_SIZE),
@@ -171,8 +175,8 @@ def ui():
                      "buttonPanelRT": f"{screen}/ButtonPanel"},
                     single.key_bindings(tuple((key, lane + suffix) for suffix, _ in PLAYERS
                                               for key, lane in zip(KEY_NAMES[suffix], LANES)),
-                                        ("InGameScreen/TapToPlayPanel", "EndGameScreen/RestartButton"),
-                                        ("EndGameScreen/ListMenuButton", "HomeScreen/HomeButton"))],
+                                        CONFIRM, BACK),
+                    single.pad_bindings(((1, ""), (2, "2")), CONFIRM, BACK)],
                [single.home_screen("Two players: pick a song", "SongItem2p"), in_game_screen(),
                 end_game_screen()])
 

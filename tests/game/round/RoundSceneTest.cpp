@@ -75,6 +75,32 @@ TEST_F(RoundScene, KeysDriveTheScreens) {
     EXPECT_FALSE(run.Has({{"ev", "click"}, {"path", "UI/EndGameScreen/ListMenuButton"}}));
 }
 
+// A pad does what the keys do: Start, the lanes from the D-pad and the face buttons as they sit
+// on the pad (X left, Y top, A bottom, B right), Start again and Back to the song list.
+TEST_F(RoundScene, PadDrivesTheScreens) {
+    const GameRun run = Play("--scene Round --seconds 20",
+                             "1.5 click 01/Play\n"
+                             "2.0 pad start\n"
+                             "2.5 pad dpleft\n2.5 pad dpup\n2.5 pad dpdown\n2.5 pad dpright\n"
+                             "2.6 pad x 2\n2.6 pad y 2\n2.6 pad a 2\n2.6 pad b 2\n"
+                             "14 pad start\n"
+                             "15 pad start\n"
+                             "16 pad back\n");
+    const long tapped = run.Find({{"ev", "click"}, {"path", "UI/InGameScreen/TapToPlayPanel"}});
+    for (const char* lane : {"Left", "Up", "Down", "Right"}) {
+        SCOPED_TRACE(lane);
+        const std::string path = std::string("UI/InGameScreen/ButtonPanel/") + lane;
+        const long dpad = run.Find({{"ev", "press"}, {"path", path}}, tapped);
+        EXPECT_GE(dpad, 0);
+        EXPECT_GE(run.Find({{"ev", "press"}, {"path", path}}, dpad + 1), 0) << "and its face button";
+    }
+    const long lost = run.Find({{"ev", "active"}, {"path", "UI/EndGameScreen"}, {"value", true}}, tapped);
+    const long restarted = run.Find({{"ev", "click"}, {"path", "UI/EndGameScreen/RestartButton"}}, lost);
+    EXPECT_GE(lost, 0);
+    EXPECT_GE(restarted, 0);
+    EXPECT_FALSE(run.Has({{"ev", "click"}, {"path", "UI/EndGameScreen/ListMenuButton"}}));
+}
+
 }  // namespace
 
 namespace {

@@ -42,4 +42,22 @@ TEST_F(Round2pScene, EachPlayerHasTheirOwnKeys) {
     }
 }
 
+// Player one's pad plays the left lanes, player two's the right ones.
+TEST_F(Round2pScene, EachPlayersPadPlaysTheirOwnLanes) {
+    const GameRun run = Play("--scene Round2p --seconds 4",
+                             "1.5 click 02/Play\n"
+                             "2.0 pad start 2\n"
+                             "2.5 pad dpleft 1\n2.5 pad dpleft 2\n"
+                             "2.7 pad y 1\n2.7 pad y 2\n"
+                             "2.9 pad a 1\n2.9 pad a 2\n"
+                             "3.1 pad dpright 1\n3.1 pad dpright 2\n");
+    EXPECT_TRUE(run.Has({{"ev", "click"}, {"path", "UI/InGameScreen/TapToPlayPanel"}}));
+    for (const char* lane : {"Left", "Up", "Down", "Right"}) {
+        SCOPED_TRACE(lane);
+        const std::string panel = "UI/InGameScreen/ButtonPanel/";
+        EXPECT_TRUE(run.Has({{"ev", "press"}, {"path", panel + lane}}));
+        EXPECT_TRUE(run.Has({{"ev", "press"}, {"path", panel + lane + "2"}}));
+    }
+}
+
 }  // namespace

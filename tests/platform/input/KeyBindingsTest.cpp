@@ -5,6 +5,7 @@
 #include "platform/core/Script.h"
 #include "platform/input/InputTypes.h"
 #include "platform/input/KeyBindings.h"
+#include "platform/input/PadBindings.h"
 #include "platform/resources/Resources.h"
 #include "platform/resources/SceneLoader.h"
 #include "platform/ui/UiTypes.h"
@@ -166,6 +167,24 @@ TEST_F(AuthoredKeys, MisspeltKeyStopsTheLoadNamingTheField) {
     EXPECT_NE(errors[0].find("MisspeltKey.json"), std::string::npos) << errors[0];
     EXPECT_NE(errors[0].find("bindings[0].key"), std::string::npos) << errors[0];
     EXPECT_NE(errors[0].find("Dee"), std::string::npos) << errors[0];
+}
+
+TEST_F(AuthoredKeys, SceneBindsPadButtonsOfAPlayerOrOfEveryPad) {
+    ASSERT_TRUE(engine.scenes().LoadNow("Lanes"));
+    input->Pad("dpleft", 2);
+    input->Pad("dpleft", 1);
+    input->Pad("b", 2);
+    std::vector<std::string> clicked;
+    for (const auto& line : Traced("click")) clicked.push_back(line["path"]);
+    EXPECT_EQ(clicked, (Names{"Canvas/Lanes/Left", "Canvas/Lanes/Right"}));
+}
+
+TEST_F(AuthoredKeys, MisspeltPadButtonStopsTheLoadNamingTheField) {
+    EXPECT_FALSE(engine.scenes().LoadNow("MisspeltPadButton"));
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("MisspeltPadButton.json"), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find("bindings[0].button"), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find("dpleftt"), std::string::npos) << errors[0];
 }
 
 }  // namespace

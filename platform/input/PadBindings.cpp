@@ -1,0 +1,25 @@
+#include "platform/input/PadBindings.h"
+
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+
+namespace platform {
+
+GameObject* PadBindings::TargetFor(PadButton button, int player) const {
+    for (const PadBinding& binding : bindings_)
+        if (GameObject* target = binding.target.get(); binding.button == button &&
+                                                       (binding.player == 0 || binding.player == player) &&
+                                                       target && target->activeInHierarchy())
+            return target;
+    return nullptr;
+}
+
+GameObject* PadBindings::Find(const Engine& engine, PadButton button, int player) {
+    for (GameObject* object : engine.AllObjects())
+        for (PadBindings* bindings : object->GetComponents<PadBindings>())
+            if (bindings->isActiveAndEnabled())
+                if (GameObject* target = bindings->TargetFor(button, player)) return target;
+    return nullptr;
+}
+
+}  // namespace platform
