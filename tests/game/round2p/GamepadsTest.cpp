@@ -75,8 +75,12 @@ TEST_F(Gamepads2p, FirstPadPlaysPlayerOnesLanesAndTheSecondPlayerTwosEachRumblin
     const int start = balance();
 
     placeLeft(true);
-    press(one, SDL_CONTROLLER_BUTTON_DPAD_LEFT);
-    EXPECT_EQ(balance(), start + 1) << "player one's pass";
+    one.Button(SDL_CONTROLLER_BUTTON_DPAD_LEFT, true);
+    step();
+    EXPECT_EQ(balance(), start + 1) << "player one's pass, on the press";
+    one.Button(SDL_CONTROLLER_BUTTON_DPAD_LEFT, false);
+    step();
+    EXPECT_EQ(balance(), start + 1) << "the release judges nothing more";
     EXPECT_EQ(one.rumbles.size(), 1u);
     EXPECT_TRUE(two.rumbles.empty());
 
