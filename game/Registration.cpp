@@ -24,6 +24,7 @@
 #include "game/flow/MHome.h"
 #include "game/flow/MHomeManager.h"
 #include "game/flow/MoveToScene.h"
+#include "game/flow/PlayerSongList.h"
 #include "game/flow/SongItem.h"
 #include "game/flow/SongItem2p.h"
 #include "game/round/GameControllerLumbra.h"
@@ -48,6 +49,7 @@ void RegisterGameTypes() {
     platform::reflect::RegisterComponent<NoteLumbra2p>("NoteLumbra2p");
     platform::reflect::RegisterComponent<UIControllerLumbra2p>("UIControllerLumbra2p");
     platform::reflect::RegisterComponent<SongItem2p>("SongItem2p");
+    platform::reflect::RegisterComponent<PlayerSongList>("PlayerSongList");
     platform::reflect::RegisterComponent<Autoplay>("Autoplay");
     platform::reflect::RegisterComponent<RayProbe>("RayProbe");
     platform::reflect::RegisterComponent<Oscillator>("Oscillator");

@@ -30,25 +30,6 @@ long tellSource(void* source) {
     return static_cast<long>(SDL_RWtell(static_cast<SDL_RWops*>(source)));
 }
 
-std::string describe(long code) {
-    switch (code) {
-        case OV_EREAD:
-            return "read error";
-        case OV_ENOTVORBIS:
-            return "not an Ogg Vorbis stream";
-        case OV_EBADHEADER:
-            return "bad Vorbis header";
-        case OV_EVERSION:
-            return "unsupported Vorbis version";
-        case OV_HOLE:
-        case OV_EBADLINK:
-        case OV_EBADPACKET:
-            return "corrupt Vorbis data";
-        default:
-            return "Vorbis error " + std::to_string(code);
-    }
-}
-
 class VorbisFile {
 public:
     explicit VorbisFile(SDL_RWops* source)
@@ -70,9 +51,28 @@ private:
 
 }  // namespace
 
+std::string DescribeVorbisError(long code) {
+    switch (code) {
+        case OV_EREAD:
+            return "read error";
+        case OV_ENOTVORBIS:
+            return "not an Ogg Vorbis stream";
+        case OV_EBADHEADER:
+            return "bad Vorbis header";
+        case OV_EVERSION:
+            return "unsupported Vorbis version";
+        case OV_HOLE:
+        case OV_EBADLINK:
+        case OV_EBADPACKET:
+            return "corrupt Vorbis data";
+        default:
+            return "Vorbis error " + std::to_string(code);
+    }
+}
+
 DecodedClip DecodeOgg(SDL_RWops* source) {
     VorbisFile file(source);
-    if (file.code() != 0) return {nullptr, describe(file.code())};
+    if (file.code() != 0) return {nullptr, DescribeVorbisError(file.code())};
     const vorbis_info* info = ov_info(file.get(), -1);
     // Negative for a stream that cannot seek to its end, which the converter takes as unknown.
     const ogg_int64_t frames = ov_pcm_total(file.get(), -1);
@@ -84,7 +84,7 @@ DecodedClip DecodeOgg(SDL_RWops* source) {
             ov_read(file.get(), buffer, kReadBytes, SDL_BYTEORDER == SDL_BIG_ENDIAN, 2, 1, &link);
         if (bytes == 0) break;
         // A gap would shift everything after it, and a song's tracks would drift apart.
-        if (bytes < 0) return {nullptr, describe(bytes)};
+        if (bytes < 0) return {nullptr, DescribeVorbisError(bytes)};
         if (!converter.Put(buffer, static_cast<std::size_t>(bytes))) break;
     }
     DecodedClip clip = converter.Finish();

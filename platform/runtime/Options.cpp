@@ -33,7 +33,7 @@ const char* Usage() {
     return "usage: lumbra [--headless] [--scene NAME|INDEX] [--fps N] [--seconds S | --frames N] [--seed N]\n"
            "              [--data-dir DIR] [--content DIR] [--script FILE] [--trace FILE] [--size WxH]\n"
            "              [--screenshot FILE --at SECONDS]... [--audio-buffer FRAMES] [--debug-draw]\n"
-           "              [--autoplay] [--ads off|on|NAME=VALUE,...] [--help]";
+           "              [--autoplay] [--ads off|on|NAME=VALUE,...] [--songs DIR] [--help]";
 }
 
 Options ParseOptions(const std::vector<std::string>& args) {
@@ -67,6 +67,8 @@ Options ParseOptions(const std::vector<std::string>& args) {
             o.seed = number<unsigned long long>(a, value(), 0);
         else if (a == "--data-dir")
             o.dataDir = value();
+        else if (a == "--songs")
+            o.songsDir = value();
         else if (a == "--content")
             o.contentDir = value();
         else if (a == "--script")

@@ -21,6 +21,7 @@ struct Options {
     std::optional<long> frames;
     std::optional<unsigned long long> seed;
     std::string dataDir;
+    std::string songsDir;  // the player's own songs, besides those in the data directory's "songs"
     std::string contentDir;
     std::string script;
     std::string trace;

@@ -113,10 +113,14 @@ def checks():
     return obj("Checks", children=[check(i, lane) for i, lane in enumerate(LANES)])
 
 
+# Canvas units from one song's row to the next; the player's own songs follow the shipped ones.
+ROW_SPACING = 110
+
+
 def song_entry(index, song_id, title, tracks, locked, entry_type="SongItem"):
     """One row of the song list: its children in the order the entry reads them."""
     path = f"{UI}/HomeScreen/SongList/{song_id}"
-    y = 90 - index * 110
+    y = 90 - index * ROW_SPACING
     return obj(song_id, [rect(pos=(0, y), size=(640, 96)),
                          {"type": entry_type, "instClip": f"songs/{tracks}_inst.ogg",
                           "voiceClip": f"songs/{tracks}_voice.ogg", "iD": song_id, "nameSong": title,
@@ -141,7 +145,7 @@ def home_screen(subtitle="Pick a song", entry_type="SongItem"):
         obj("Logo", [rect(anchor=(0.5, 1), pos=(0, -110), size=(512, 160)), image("logo.png")]),
         label("Subtitle", subtitle, anchor=(0.5, 1), pos=(0, -215), size=30, color="#d8ccff"),
         focus_marker(),
-        obj("SongList", [rect(pos=(0, -80), size=(640, 330))],
+        obj("SongList", [rect(pos=(0, -80), size=(640, 330)), {"type": "PlayerSongList", "spacing": ROW_SPACING}],
             [song_entry(i, *song, entry_type=entry_type) for i, song in enumerate(SONGS)]),
         flow.home_button(screen, anchor=(0, 1), pos=(140, -60)),
     ], active=True)
