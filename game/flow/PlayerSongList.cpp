@@ -9,7 +9,6 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Instantiate.h"
-#include "platform/ui/RectTransform.h"
 
 namespace {
 
@@ -48,7 +47,6 @@ void PlayerSongList::Update() {
             songs_.reset();
             return;
         }
-        const auto* place = last_->GetComponent<platform::RectTransform>();
         platform::GameObject& copy = platform::Instantiate(last_->gameObject(), &transform());
         auto* entry = copy.GetComponent<SongItem>();
         entry->iD = idOf(++lastId_);
@@ -57,8 +55,6 @@ void PlayerSongList::Update() {
         entry->isLock = false;
         entry->instClip = clipOf(song.inst);
         entry->voiceClip = clipOf(song.voice);
-        if (auto* rect = copy.GetComponent<platform::RectTransform>(); rect && place)
-            rect->anchoredPosition(place->anchoredPosition() - platform::Vec2{0, spacing});
         last_ = entry;
     }
 }

@@ -1,6 +1,6 @@
 #pragma once
-// Puts the player's own songs (PlayerSongs.h) on a song list after the shipped entries: each a
-// copy of the last shipped entry one row further down, free to play, named after its song, with
+// Puts the player's own songs (PlayerSongs.h) on a song list after the shipped entries (where a
+// ScrollList lays them out): each a copy of the last shipped entry, free to play, named after its song, with
 // an id that goes on from the shipped ones ("04" after "03"). Its tracks are clips that read
 // nothing until the song is picked. The list shows at once with the shipped songs, and the
 // player's come a few a frame, so that hundreds of them keep the screen moving while they come.
@@ -15,12 +15,7 @@ class SongItem;
 
 class PlayerSongList : public platform::Behaviour {
 public:
-    float spacing = 110;  // canvas units from one row to the next
-
-    static auto fieldList() {
-        using namespace platform::reflect;
-        return fields(field("spacing", &PlayerSongList::spacing));
-    }
+    static auto fieldList() { return platform::reflect::fields(); }
 
     // Songs read and put on the list in one frame.
     static constexpr int kSongsPerFrame = 4;

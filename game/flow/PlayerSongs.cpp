@@ -81,7 +81,8 @@ PlayerSongs::PlayerSongs(const std::vector<fs::path>& folders) {
         const std::vector<fs::path> files = oggFiles(folder);
         std::map<std::string, fs::path> byStem;
         for (const fs::path& file : files) byStem[file.stem().string()] = file;
-        auto partner = [&](const std::string& stem, std::string_view from, std::string_view to) -> const fs::path* {
+        auto partner = [&](const std::string& stem, std::string_view from,
+                           std::string_view to) -> const fs::path* {
             if (!endsWith(stem, from)) return nullptr;
             const auto it = byStem.find(stem.substr(0, stem.size() - from.size()) + std::string(to));
             return it == byStem.end() ? nullptr : &it->second;

@@ -14,6 +14,11 @@ int FingerPointers::Down(std::int64_t touchDevice, std::int64_t finger) {
     return id;
 }
 
+std::optional<int> FingerPointers::Held(std::int64_t touchDevice, std::int64_t finger) const {
+    const auto it = ids_.find({touchDevice, finger});
+    return it == ids_.end() ? std::nullopt : std::optional<int>(it->second);
+}
+
 std::optional<int> FingerPointers::Up(std::int64_t touchDevice, std::int64_t finger) {
     const auto it = ids_.find({touchDevice, finger});
     if (it == ids_.end()) return std::nullopt;

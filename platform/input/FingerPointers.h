@@ -12,6 +12,8 @@ class FingerPointers {
 public:
     // A finger already down keeps its id.
     int Down(std::int64_t touchDevice, std::int64_t finger);
+    // The id of a finger that is down; nullopt for one that is not.
+    std::optional<int> Held(std::int64_t touchDevice, std::int64_t finger) const;
     // Frees the finger's id; nullopt for a finger that is not down.
     std::optional<int> Up(std::int64_t touchDevice, std::int64_t finger);
 

@@ -11,6 +11,7 @@
 #include "platform/input/KeyBindings.h"
 #include "platform/input/PadBindings.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/ScrollList.h"
 
 namespace platform {
 namespace {
@@ -101,9 +102,9 @@ void InputModule::BeginFrame() {
 
 void InputModule::HandleEvent(const SDL_Event& event) {
     const bool press = event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP ||
-                       event.type == SDL_FINGERDOWN || event.type == SDL_FINGERUP || event.type == SDL_KEYUP ||
-                       event.type == SDL_CONTROLLERBUTTONDOWN || event.type == SDL_CONTROLLERBUTTONUP ||
-                       event.type == SDL_CONTROLLERAXISMOTION;
+                       event.type == SDL_FINGERDOWN || event.type == SDL_FINGERUP ||
+                       event.type == SDL_KEYUP || event.type == SDL_CONTROLLERBUTTONDOWN ||
+                       event.type == SDL_CONTROLLERBUTTONUP || event.type == SDL_CONTROLLERAXISMOTION;
     if (press && engine_.paused()) return;
     switch (event.type) {
         case SDL_QUIT:
@@ -112,6 +113,12 @@ void InputModule::HandleEvent(const SDL_Event& event) {
         case SDL_MOUSEMOTION:
             if (event.motion.which == SDL_TOUCH_MOUSEID) break;
             mousePosition_ = mousePoint(event.motion.windowID, event.motion.x, event.motion.y);
+            if (event.motion.state & SDL_BUTTON_LMASK) events_.Move(mousePointer, mousePosition_);
+            break;
+        case SDL_MOUSEWHEEL:
+            if (event.wheel.which == SDL_TOUCH_MOUSEID || engine_.paused()) break;
+            events_.Wheel(mousePosition_,
+                          event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y : event.wheel.y);
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
@@ -125,6 +132,8 @@ void InputModule::HandleEvent(const SDL_Event& event) {
         case SDL_FINGERMOTION:
             if (event.tfinger.touchId == SDL_MOUSE_TOUCHID) break;
             mousePosition_ = fingerPoint(event.tfinger);
+            if (const auto pointer = fingers_.Held(event.tfinger.touchId, event.tfinger.fingerId))
+                events_.Move(*pointer, mousePosition_);
             break;
         case SDL_FINGERDOWN:
             if (event.tfinger.touchId == SDL_MOUSE_TOUCHID) break;
@@ -208,6 +217,11 @@ void InputModule::Pad(const std::string& name, int player) {
 // A key presses the first of its targets that nothing covers: under a full-screen ad, Escape
 // finds the ad's close button and the game's keys find nothing.
 void InputModule::keyDown(KeyCode key, bool shift) {
+    if (key.scancode() == SDL_SCANCODE_PAGEUP || key.scancode() == SDL_SCANCODE_PAGEDOWN) {
+        if (ScrollList* list = ScrollList::Find(engine_))
+            list->Scroll(key.scancode() == SDL_SCANCODE_PAGEUP ? -list->rows : list->rows);
+        return;
+    }
     if (ButtonNavigation::Handles(key))
         if (ButtonNavigation* navigation = ButtonNavigation::Find(engine_)) {
             if (GameObject* target = navigation->Key(key, shift, events_)) events_.Press(keyPointer(key), *target);

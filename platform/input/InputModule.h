@@ -6,6 +6,9 @@
 // touches, touches from the mouse) are skipped, so that one touch presses once. The window's
 // close request quits the engine.
 //
+// A pointer moved while down goes to the event system (drags of scroll lists), and so does the
+// mouse wheel; Page Up and Page Down scroll the scroll list shown last by a window of rows.
+//
 // Game controllers (see Gamepads.h) come and go with SDL's controller events once
 // StartGamepads has started SDL's controller subsystem; their buttons press through the pad
 // bindings, each pad button of each player its own pointer below -999. A pad that goes away

@@ -1,6 +1,7 @@
 #include "platform/ui/EventSystem.h"
 
 #include <algorithm>
+#include <cmath>
 #include <ranges>
 
 #include "platform/core/Component.h"
@@ -11,6 +12,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollList.h"
 #include "platform/ui/UiModule.h"
 #include "platform/ui/Widgets.h"
 
@@ -83,7 +85,7 @@ GameObject* EventSystem::press(int pointerId, GameObject* over, Vec2 screenPoint
     Cancel(pointerId);
     PointerHandler* handler = over ? Pointer::HandlerFor(*over) : nullptr;
     auto* component = dynamic_cast<Component*>(handler);
-    held_[pointerId] = {component, screenPoint, direct};
+    held_[pointerId] = {component, screenPoint, direct, over};
     tracePointer("press", pointerId, screenPoint, component);
     if (!handler) return nullptr;
     PointerEvent event{screenPoint, pointerId, over};
@@ -98,7 +100,7 @@ void EventSystem::Release(int pointerId, Vec2 screenPoint) {
     held_.erase(it);
     Component* component = held.handler.get();
     tracePointer("release", pointerId, screenPoint, component);
-    if (!component || !component->isActiveAndEnabled()) return;
+    if (!component || !component->isActiveAndEnabled() || held.dragging) return;
     // What lies under the point is decided before the release handler can change it.
     GameObject* over = held.direct ? &component->gameObject() : topmost(screenPoint);
     PointerHandler* handler = handlerOf(component);
@@ -121,6 +123,35 @@ void EventSystem::Cancel(int pointerId) {
     Component* handler = stale.handler.get();
     PointerEvent event{stale.position, pointerId, nullptr};
     if (handler && handler->isActiveAndEnabled()) handlerOf(handler)->OnPointerUp(event);
+}
+
+void EventSystem::Move(int pointerId, Vec2 screenPoint) {
+    // A few pixels of a finger's wobble do not make a drag.
+    constexpr float kDragPixels = 12;
+    const auto it = held_.find(pointerId);
+    GameObject* over = it == held_.end() ? nullptr : it->second.over.get();
+    ScrollList* list = over ? ScrollList::Holding(*over) : nullptr;
+    if (!list) return;
+    Held& held = it->second;
+    if (!held.dragging) {
+        if (std::abs(screenPoint.y - held.position.y) < kDragPixels) return;
+        Component* handler = held.handler.get();
+        PointerEvent event{screenPoint, pointerId, nullptr};
+        if (handler && handler->isActiveAndEnabled()) handlerOf(handler)->OnPointerUp(event);
+        held.dragging = true;
+        held.dragFrom = held.position.y;
+    }
+    // Screen y grows upwards: dragging up brings the rows below into view.
+    const float row = list->rowPixels();
+    const int rows = row > 0 ? static_cast<int>((screenPoint.y - held.dragFrom) / row) : 0;
+    if (rows == 0) return;
+    list->Scroll(rows);
+    held.dragFrom += static_cast<float>(rows) * row;
+}
+
+void EventSystem::Wheel(Vec2 screenPoint, int steps) {
+    GameObject* over = topmost(screenPoint);
+    if (ScrollList* list = over ? ScrollList::Holding(*over) : nullptr) list->Scroll(-steps);
 }
 
 GameObject* EventSystem::pressed(int pointerId) const {

@@ -50,6 +50,13 @@ public:
     void Release(int pointerId);
     // Lets go of what the pointer holds without a click (a pad pulled out while held).
     void Cancel(int pointerId);
+    // A pointer that is down moved. Pressed on a scroll list (ScrollList.h) and moved up or down
+    // past a few pixels, it drags the list a row for every row's height it goes, and its press
+    // lets go without a click.
+    void Move(int pointerId, Vec2 screenPoint);
+    // The mouse wheel turned `steps` notches over the point (up is positive): the scroll list
+    // there, if any, goes up a row a notch.
+    void Wheel(Vec2 screenPoint, int steps);
     // What the pointer holds; nullptr when it is up or holds nothing.
     GameObject* pressed(int pointerId) const;
 
@@ -58,6 +65,9 @@ private:
         Ref<Component> handler;
         Vec2 position;
         bool direct = false;
+        Ref<GameObject> over;  // what the press landed on
+        bool dragging = false;
+        float dragFrom = 0;  // screen y where the drag last moved the list
     };
 
     GameObject* press(int pointerId, GameObject* over, Vec2 screenPoint, bool direct);

@@ -5,6 +5,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollList.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 
@@ -17,6 +18,7 @@ void RegisterUiTypes() {
     reflect::RegisterComponent<Text>("Text");
     reflect::RegisterComponent<Slider>("Slider");
     reflect::RegisterComponent<Button>("Button");
+    reflect::RegisterComponent<ScrollList>("ScrollList");
 }
 
 }  // namespace platform

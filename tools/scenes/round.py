@@ -145,7 +145,7 @@ def home_screen(subtitle="Pick a song", entry_type="SongItem"):
         obj("Logo", [rect(anchor=(0.5, 1), pos=(0, -110), size=(512, 160)), image("logo.png")]),
         label("Subtitle", subtitle, anchor=(0.5, 1), pos=(0, -215), size=30, color="#d8ccff"),
         focus_marker(),
-        obj("SongList", [rect(pos=(0, -80), size=(640, 330)), {"type": "PlayerSongList", "spacing": ROW_SPACING}],
+        obj("SongList", [rect(pos=(0, -80), size=(640, 330)), {"type": "ScrollList", "rows": len(SONGS), "spacing": ROW_SPACING}, {"type": "PlayerSongList"}],
             [song_entry(i, *song, entry_type=entry_type) for i, song in enumerate(SONGS)]),
         flow.home_button(screen, anchor=(0, 1), pos=(140, -60)),
     ], active=True)

@@ -16,6 +16,7 @@
 #include "game/round/GameControllerLumbra.h"
 #include "game/round2p/GameControllerLumbra2p.h"
 #include "platform/core/Pointer.h"
+#include "platform/ui/ScrollList.h"
 
 namespace {
 
@@ -146,9 +147,17 @@ protected:
         fs::remove_all(dataDirectory() / "songs");
         SceneFixture::TearDown();
     }
+    platform::ScrollList& list() { return *engine.Find("UI/HomeScreen/SongList")->GetComponent<platform::ScrollList>(); }
+    // The entry, scrolled into view.
     SongItem* entry(const std::string& id) {
-        platform::GameObject* object = engine.Find("UI/HomeScreen/SongList/" + id);
-        return object ? object->GetComponent<SongItem>() : nullptr;
+        platform::Transform& rows = list().transform();
+        for (int i = 0; i < rows.childCount(); ++i)
+            if (platform::GameObject& row = rows.GetChild(i)->gameObject(); row.name() == id) {
+                list().Show(row);
+                step(1);
+                return row.GetComponent<SongItem>();
+            }
+        return nullptr;
     }
     platform::AudioSource& inst() {
         return std::string(GetParam()) == "Round" ? *GameControllerLumbra::Instance->instAudioSource
@@ -161,6 +170,8 @@ protected:
 };
 
 TEST_P(OwnSongsInTheList, FollowTheShippedSongsFreeWithTheNextIds) {
+    EXPECT_EQ(list().transform().GetChild(3)->gameObject().name(), "04");
+    EXPECT_FALSE(list().transform().GetChild(3)->gameObject().activeSelf()) << "below the list's three rows";
     ASSERT_NE(entry("03"), nullptr);
     SongItem* first = entry("04");
     SongItem* second = entry("05");
@@ -192,14 +203,14 @@ TEST_P(OwnSongsInTheList, HundredsOfSongsComeAFewAFrame) {
     for (int i = 0; i < 300; ++i)
         fs::copy_file(folder / "second.ogg", folder / ("many " + std::to_string(1000 + i) + ".ogg"));
     Load(LUMBRA_CONTENT_DIR, GetParam(), true);
-    auto& list = *engine.Find("UI/HomeScreen/SongList")->GetComponent<PlayerSongList>();
+    auto& songs = *engine.Find("UI/HomeScreen/SongList")->GetComponent<PlayerSongList>();
     step(1);
-    EXPECT_FALSE(list.complete());
-    EXPECT_NE(entry("01"), nullptr);
+    EXPECT_FALSE(songs.complete());
+    EXPECT_TRUE(engine.Find("UI/HomeScreen/SongList/01"));
     int frames = 1;
-    for (; !list.complete() && frames < 1000; ++frames) step(1);
-    constexpr int songs = 302;  // the pair, the three hundred and "second"
-    EXPECT_EQ(frames, (songs + PlayerSongList::kSongsPerFrame - 1) / PlayerSongList::kSongsPerFrame);
+    for (; !songs.complete() && frames < 1000; ++frames) step(1);
+    constexpr int count = 302;  // the pair, the three hundred and "second"
+    EXPECT_EQ(frames, (count + PlayerSongList::kSongsPerFrame - 1) / PlayerSongList::kSongsPerFrame);
     step(1);
     ASSERT_NE(entry("305"), nullptr);
     EXPECT_EQ(entry("305")->Name->text(), "second");
