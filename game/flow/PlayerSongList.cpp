@@ -8,7 +8,9 @@
 #include "game/flow/SongItem.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Instantiate.h"
+#include "platform/input/ButtonNavigation.h"
 
 namespace {
 
@@ -28,7 +30,46 @@ std::shared_ptr<platform::AudioClip> clipOf(const std::filesystem::path& file) {
     return file.empty() ? nullptr : std::make_shared<platform::AudioClip>(file.string(), file);
 }
 
+// The navigation of the screen the list is on.
+platform::ButtonNavigation* navigationOver(const platform::Transform& list) {
+    for (const platform::Transform* at = &list; at; at = at->parent())
+        if (auto* navigation = at->gameObject().GetComponent<platform::ButtonNavigation>()) return navigation;
+    return nullptr;
+}
+
+// An entry below the list's rows sets itself up only when it is first shown; a free song shows
+// its Play button from the start, so that keys and pads can move to it before then.
+void showPlay(platform::GameObject& entry) {
+    for (const auto& [name, shown] : {std::pair{"Play", true}, std::pair{"AdsToPlay", false}})
+        if (platform::Transform* button = entry.transform().Find(name)) button->gameObject().SetActive(shown);
+}
+
 }  // namespace
+
+// The copy's buttons join the navigation after the original's, and a focus marker that sat on
+// the original is not copied.
+void PlayerSongList::navigable(const platform::GameObject& original, platform::GameObject& copy) {
+    platform::ButtonNavigation* navigation = navigationOver(transform());
+    if (!navigation) return;
+    const platform::Transform& from = original.transform();
+    if (navigation->marker && navigation->marker->transform().parent() == &from)
+        if (platform::Transform* marker = copy.transform().GetChild(navigation->marker->transform().GetSiblingIndex())) {
+            // Out of the row at once: the next copy is made from this one, maybe in this frame.
+            marker->SetParent(nullptr, false);
+            platform::Destroy(&marker->gameObject());
+        }
+    auto& buttons = navigation->buttons;
+    std::vector<platform::Ref<platform::Button>> copied;
+    std::size_t after = 0;
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        if (!buttons[i] || buttons[i]->transform().parent() != &from) continue;
+        if (platform::Transform* child = copy.transform().GetChild(buttons[i]->transform().GetSiblingIndex()))
+            if (auto* button = child->gameObject().GetComponent<platform::Button>()) copied.emplace_back(button);
+        after = i + 1;
+    }
+    if (copied.empty()) return;
+    buttons.insert(buttons.begin() + static_cast<std::ptrdiff_t>(after), copied.begin(), copied.end());
+}
 
 void PlayerSongList::Awake() {
     for (int i = 0; i < transform().childCount(); ++i)
@@ -48,11 +89,13 @@ void PlayerSongList::Update() {
             return;
         }
         platform::GameObject& copy = platform::Instantiate(last_->gameObject(), &transform());
+        navigable(last_->gameObject(), copy);
         auto* entry = copy.GetComponent<SongItem>();
         entry->iD = idOf(++lastId_);
         copy.name(entry->iD);
         entry->nameSong = song.name;
         entry->isLock = false;
+        showPlay(copy);
         entry->instClip = clipOf(song.inst);
         entry->voiceClip = clipOf(song.voice);
         last_ = entry;

@@ -4,6 +4,8 @@
 // an id that goes on from the shipped ones ("04" after "03"). Its tracks are clips that read
 // nothing until the song is picked. The list shows at once with the shipped songs, and the
 // player's come a few a frame, so that hundreds of them keep the screen moving while they come.
+// Their buttons join the screen's navigation after the shipped ones, so that keys and pads move
+// through them too.
 #include <memory>
 
 #include "game/flow/PlayerSongs.h"
@@ -26,6 +28,8 @@ public:
     bool complete() const { return !songs_; }
 
 private:
+    void navigable(const platform::GameObject& original, platform::GameObject& copy);
+
     std::unique_ptr<PlayerSongs> songs_;
     platform::Ref<SongItem> last_;
     int lastId_ = 0;

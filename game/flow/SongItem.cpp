@@ -7,9 +7,11 @@
 
 namespace {
 
+// By name: the focus marker of the keys and pads may sit among the entry's children.
 template <class T>
-platform::Ref<T> childComponent(platform::Transform& entry, int index) {
-    return entry.GetChild(index)->gameObject().GetComponent<T>();
+platform::Ref<T> childComponent(platform::Transform& entry, std::string_view name) {
+    platform::Transform* child = entry.Find(name);
+    return child ? child->gameObject().GetComponent<T>() : nullptr;
 }
 
 }  // namespace
@@ -19,10 +21,10 @@ void SongItem::Start() {
 }
 
 void SongItem::setUp() {
-    ID = childComponent<platform::Text>(transform(), 1);
-    Name = childComponent<platform::Text>(transform(), 2);
-    Play = childComponent<platform::Button>(transform(), 3);
-    AdsToPlay = childComponent<platform::Button>(transform(), 4);
+    ID = childComponent<platform::Text>(transform(), "ID");
+    Name = childComponent<platform::Text>(transform(), "Name");
+    Play = childComponent<platform::Button>(transform(), "Play");
+    AdsToPlay = childComponent<platform::Button>(transform(), "AdsToPlay");
     ID->text(iD);
     Name->text(nameSong);
     if (isLock) isLock = !SongUnlocks::IsUnlocked(iD);

@@ -1,5 +1,6 @@
 #include "platform/input/ButtonNavigation.h"
 
+#include <SDL_gamecontroller.h>
 #include <SDL_scancode.h>
 
 #include "platform/core/Engine.h"
@@ -8,11 +9,12 @@
 #include "platform/core/Trace.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/ScrollList.h"
 
 namespace platform {
 namespace {
 
-enum class Move { None, Back, Forward, Press };
+using Move = ButtonNavigation::Move;
 
 Move moveOf(KeyCode key, bool shift) {
     switch (key.scancode()) {
@@ -33,10 +35,35 @@ Move moveOf(KeyCode key, bool shift) {
     }
 }
 
+Move moveOf(PadButton button) {
+    if (button == PadButton::Of(PadButton::Stick::Up) || button == PadButton::Of(PadButton::Stick::Left))
+        return Move::Back;
+    if (button == PadButton::Of(PadButton::Stick::Down) || button == PadButton::Of(PadButton::Stick::Right))
+        return Move::Forward;
+    switch (button.code()) {
+        case SDL_CONTROLLER_BUTTON_DPAD_UP:
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
+            return Move::Back;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
+            return Move::Forward;
+        case SDL_CONTROLLER_BUTTON_A:
+            return Move::Press;
+        default:
+            return Move::None;
+    }
+}
+
 }  // namespace
 
 bool ButtonNavigation::Handles(KeyCode key) {
     return moveOf(key, false) != Move::None;
+}
+
+bool ButtonNavigation::Handles(PadButton button) {
+    return moveOf(button) != Move::None;
 }
 
 ButtonNavigation* ButtonNavigation::Find(const Engine& engine) {
@@ -59,7 +86,20 @@ bool ButtonNavigation::uncovered(const Button& button, const EventSystem& events
 }
 
 GameObject* ButtonNavigation::Key(KeyCode key, bool shift, const EventSystem& events) {
-    const Move move = moveOf(key, shift);
+    return Go(moveOf(key, shift), events);
+}
+
+GameObject* ButtonNavigation::Pad(PadButton button, const EventSystem& events) {
+    return Go(moveOf(button), events);
+}
+
+void ButtonNavigation::reveal(const Button& button) {
+    const GameObject& object = button.gameObject();
+    if (!object.activeSelf()) return;
+    if (ScrollList* list = ScrollList::Holding(object)) list->Show(object);
+}
+
+GameObject* ButtonNavigation::Go(Move move, const EventSystem& events) {
     if (move == Move::Press) {
         Button* button = focused_.get();
         return button && canFocus(*button) && uncovered(*button, events) ? &button->gameObject() : nullptr;
@@ -73,6 +113,7 @@ GameObject* ButtonNavigation::Key(KeyCode key, bool shift, const EventSystem& ev
     if (at < 0) at = move == Move::Forward ? -1 : 0;
     for (int tried = 1; tried <= count; ++tried) {
         Button* next = buttons[static_cast<size_t>(((at + step * tried) % count + count) % count)].get();
+        if (next) reveal(*next);
         if (next && canFocus(*next) && uncovered(*next, events)) {
             focus(next);
             break;

@@ -1,7 +1,9 @@
 #pragma once
-// Moving between a screen's buttons with the keyboard. The arrow keys and Tab (Shift+Tab back)
-// move the focus along `buttons`, round at the ends; Enter (also the keypad's) and Space press
-// the focused button, through the event system as a finger would. Only a button that is shown,
+// Moving between a screen's buttons with the keyboard or a pad. The arrow keys and Tab (Shift+Tab
+// back), a pad's sticks, D-pad and shoulder buttons move the focus along `buttons`, round at the
+// ends; Enter (also the keypad's), Space and a pad's A press the focused button, through the
+// event system as a finger would. A button on a row that a scroll list hides scrolls it into
+// view as the focus comes to it. Only a button that is shown,
 // interactable and not covered by another widget at its centre (a popup, a loading panel) can
 // take the focus or be pressed. The button at `firstFocus` takes it when the navigation comes
 // alive, or the first that can. `marker`, a widget under the same canvas, is laid behind the
@@ -11,13 +13,14 @@
 //     {"type": "ButtonNavigation", "buttons": ["Canvas/Play", "Canvas/Quit"], "marker": "Canvas/Focus"}
 //
 // The navigation that is live and last in hierarchy order (the one drawn on top) answers these
-// keys before the key bindings do, so a screen with one keeps Enter for its focused button;
-// without one the bindings have every key.
+// keys and pad buttons before the key and pad bindings do, so a screen with one keeps Enter and
+// A for its focused button; without one the bindings have every key and button.
 #include <vector>
 
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "platform/input/KeyCode.h"
+#include "platform/input/PadButton.h"
 #include "platform/reflect/Fields.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
@@ -48,13 +51,22 @@ public:
     // Moves the focus for a moving key and returns nullptr; returns the focused button's object
     // for a pressing key, or nullptr when it cannot be pressed now.
     GameObject* Key(KeyCode key, bool shift, const EventSystem& events);
+    // The same for pad buttons.
+    static bool Handles(PadButton button);
+    GameObject* Pad(PadButton button, const EventSystem& events);
 
     Button* focused() const { return focused_.get(); }
 
     void OnEnable() override;
     void LateUpdate() override;
 
+    // What a key or pad button does to the focus.
+    enum class Move { None, Back, Forward, Press };
+
 private:
+    GameObject* Go(Move move, const EventSystem& events);
+    // Scrolls a list that hides the button's row to show it.
+    static void reveal(const Button& button);
     bool canFocus(const Button& button) const;
     bool uncovered(const Button& button, const EventSystem& events) const;
     void focus(Button* button);

@@ -240,11 +240,13 @@ void InputModule::keyUp(KeyCode key) {
     events_.Release(keyPointer(key));
 }
 
-}  // namespace platform
-
-namespace platform {
-
 void InputModule::padDown(int player, PadButton button) {
+    if (ButtonNavigation::Handles(button))
+        if (ButtonNavigation* navigation = ButtonNavigation::Find(engine_)) {
+            if (GameObject* target = navigation->Pad(button, events_))
+                events_.Press(padPointer(player, button), *target);
+            return;
+        }
     if (GameObject* target = PadBindings::Find(engine_, button, player))
         events_.Press(padPointer(player, button), *target);
 }

@@ -11,8 +11,9 @@
 //
 // Game controllers (see Gamepads.h) come and go with SDL's controller events once
 // StartGamepads has started SDL's controller subsystem; their buttons press through the pad
-// bindings, each pad button of each player its own pointer below -999. A pad that goes away
-// lets go of what it held, without a click.
+// bindings, each pad button of each player its own pointer below -999; the sticks, D-pad,
+// shoulders and A move between buttons and press them where a screen has a navigation. A pad
+// that goes away lets go of what it held, without a click.
 //
 // The script's input takes the same paths: `tap X Y`, in pixels from the top left as SDL gives
 // them, presses and releases a free finger there; `key NAME` presses and releases the key

@@ -2,6 +2,7 @@
 // An engine of the test's own for one of the game's scenes: the game's types, a null audio
 // output, the 2D physics world and scene loading, a data directory per process (CTest runs the
 // cases side by side) and every trace line kept.
+#include <SDL.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -19,11 +20,13 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Trace.h"
+#include "platform/input/InputModule.h"
 #include "platform/physics2d/Physics2DWorld.h"
 #include "platform/resources/Resources.h"
 #include "platform/resources/SceneLoader.h"
 #include "platform/runtime/Components.h"
 #include "platform/storage/DataDirectory.h"
+#include "platform/ui/UiModule.h"
 
 class SceneFixture : public ::testing::Test {
 protected:
@@ -68,6 +71,16 @@ protected:
         return out;
     }
     const std::filesystem::path& dataDirectory() const { return dataDir_; }
+    // The interface and the input layer, for cases played through SDL's events (its pads
+    // started), before Load.
+    platform::InputModule& AddInput() {
+        auto ui = std::make_shared<platform::UiModule>(engine);
+        auto input = std::make_shared<platform::InputModule>(engine, ui->eventSystem());
+        engine.AddModule(ui);
+        engine.AddModule(input);
+        EXPECT_TRUE(input->StartGamepads()) << SDL_GetError();
+        return *input;
+    }
 
     platform::Engine engine;
     std::vector<nlohmann::ordered_json> trace;

@@ -10,8 +10,6 @@
 #include "game/shared/RoundSteps.h"
 #include "platform/core/Instantiate.h"
 #include "platform/core/Pointer.h"
-#include "platform/input/InputModule.h"
-#include "platform/ui/UiModule.h"
 
 namespace {
 
@@ -23,12 +21,7 @@ protected:
     Gamepads2p() : SceneFixture("gamepads-2p") {}
 
     void SetUp() override {
-        auto ui = std::make_shared<platform::UiModule>(engine);
-        auto module = std::make_shared<platform::InputModule>(engine, ui->eventSystem());
-        input = module.get();
-        engine.AddModule(ui);
-        engine.AddModule(module);
-        ASSERT_TRUE(input->StartGamepads()) << SDL_GetError();
+        input = &AddInput();
         Load(LUMBRA_CONTENT_DIR, "Round2p", true);
         step(2);
     }
