@@ -247,7 +247,9 @@ void InputModule::padDown(int player, PadButton button) {
                 events_.Press(padPointer(player, button), *target);
             return;
         }
-    if (GameObject* target = PadBindings::Find(engine_, button, player))
+    // As for keys: what an open ad covers is out of the pads' reach.
+    const auto uncovered = [this](const GameObject& target) { return events_.Reaches(target); };
+    if (GameObject* target = PadBindings::Find(engine_, button, player, uncovered))
         events_.Press(padPointer(player, button), *target);
 }
 

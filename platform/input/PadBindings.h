@@ -10,6 +10,7 @@
 // top, bottom, right) play the lanes Left, Up, Down, Right; Start the tap to play, next week
 // and play again; Back and Guide the menu buttons. In the two-player round player 1's pad plays
 // the left lanes and player 2's the right ones.
+#include <functional>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -40,10 +41,12 @@ public:
     void bindings(std::vector<PadBinding> value) { bindings_ = std::move(value); }
 
     // The first target bound to the button of this player's pad that is active in the
-    // hierarchy, or nullptr.
-    GameObject* TargetFor(PadButton button, int player) const;
+    // hierarchy (and that `accepts`, when given), or nullptr.
+    GameObject* TargetFor(PadButton button, int player,
+                          const std::function<bool(const GameObject&)>& accepts = {}) const;
     // The same over every live PadBindings of the loaded scenes, in hierarchy order.
-    static GameObject* Find(const Engine& engine, PadButton button, int player);
+    static GameObject* Find(const Engine& engine, PadButton button, int player,
+                            const std::function<bool(const GameObject&)>& accepts = {});
 
     static auto fieldList() {
         using namespace platform::reflect;

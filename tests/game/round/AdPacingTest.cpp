@@ -89,12 +89,12 @@ TEST_F(AdPacing, ASlotThatFindsNothingReadyLeavesTheIntervalAlone) {
     EXPECT_EQ(Shown(run), (std::vector<std::pair<long, std::string>>{{460, "rewarded"}}));
 }
 
-// Under the open ad the player's keys, taps and clicks stop; the back key closes it.
+// Under the open ad the player's keys, pads, taps and clicks stop; the back key closes it.
 TEST_F(AdPacing, AnOpenAdKeepsTheRoundFromThePlayer) {
     const GameRun run = Play(std::string("--seconds 36 ") + quickAds,
                              std::string(toTheRound) +
                                  "31 click RestartButton\n"
-                                 "32 key Space\n32.1 tap 640 360\n32.2 click TapToPlayPanel\n"
+                                 "32 key Space\n32.1 tap 640 360\n32.2 click TapToPlayPanel\n32.3 pad start\n"
                                  "33 key Escape\n"
                                  "34 key Space\n");
     const long shown = run.Find({{"ev", "ad"}, {"kind", "rewarded"}, {"op", "show"}});
