@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <iomanip>
 
 #include "Tovi/Audio/Audio.h"
 #include "Tovi/Audio/AudioState.h"
@@ -111,6 +112,7 @@ TEST_F(AudioManager, MusicListenerStartingWithMusicOffMutesAndReannounces) {
 struct KeyCase {
     const char* input;
     const char* key;
+    friend void PrintTo(const KeyCase& c, std::ostream* os) { *os << std::quoted(c.input); }
 };
 
 class GetKey : public ::testing::TestWithParam<KeyCase> {};

@@ -3,6 +3,7 @@
 // the size table and the id check.
 #include <functional>
 
+#include "CaseName.h"
 #include "ToviAdsFixture.h"
 
 namespace Tovi {
@@ -30,6 +31,7 @@ struct WalkCase {
     bool answer;
     Lines lines;
     Lines ads;
+    friend void PrintTo(const WalkCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class AdMobWalks : public AdMobAdapter, public ::testing::WithParamInterface<WalkCase> {};
@@ -141,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(
             false,
             {},
             {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName{});
 
 TEST_F(AdMobAdapter, InitializingCreatesAndLoadsEveryAdAndHidesTheBannersAsTheyLoad) {
     Networks();

@@ -2,6 +2,7 @@
 // the two networks are passed over, and the lines say which network it was or that none was.
 #include <functional>
 
+#include "CaseName.h"
 #include "ToviAdsFixture.h"
 
 namespace {
@@ -20,6 +21,7 @@ struct FacadeCase {
     std::function<bool()> call;
     bool answer;
     std::string lastLine;  // empty: none
+    friend void PrintTo(const FacadeCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class FacadeWalks : public ToviAdsFixture, public ::testing::WithParamInterface<FacadeCase> {};
@@ -130,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  [] { return Monetization::isRewardVideoAvaiable(); },
                                  false,
                                  ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName{});
 
 TEST_F(FacadeWalks, TheLinesFollowTheSwitch) {
     InitAdMob();

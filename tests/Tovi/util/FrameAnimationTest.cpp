@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "../core/LogCapture.h"
+#include "CaseName.h"
 #include "Tovi/util/ImageAnimation.h"
 #include "Tovi/util/MeshAnimation.h"
 #include "Tovi/util/SpriteAnimation.h"
@@ -72,6 +73,7 @@ struct RunCase {
     std::vector<int> shown;
     int ends;
     bool playingAfter;
+    friend void PrintTo(const RunCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class Runs : public FrameAnimation, public ::testing::WithParamInterface<RunCase> {};
@@ -102,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
         RunCase{"ALongFrameIsOneStep", 4, 10, true, false, {0.5}, {1}, 0, true},
         RunCase{"SixtiethsAtTen", 4, 10, true, false, std::vector<double>(13, 1.0 / 60), {1, 2}, 0, true},
         RunCase{"ALateFrameIsNotCaughtUp", 4, 10, true, false, {0.25, 0.05, 0.05}, {1, 2}, 0, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName{});
 
 TEST_F(FrameAnimation, RunsOnWhileTheGameStandsStill) {
     Tovi::SpriteAnimation& flip = make(4, 10, true);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "../core/LogCapture.h"
+#include "CaseName.h"
 #include "Tovi/util/HealthManager.h"
 #include "Tovi/util/UtilTypes.h"
 #include "platform/core/Engine.h"
@@ -62,6 +63,7 @@ struct ValueCase {
     int health;
     bool shown;
     float fill;
+    friend void PrintTo(const ValueCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class Values : public HealthBars, public ::testing::WithParamInterface<ValueCase> {};
@@ -89,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(Table, Values,
                                            ValueCase{"Full", 100, 100, false, 1},
                                            ValueCase{"AboveFull", 100, 120, false, 1.2f},
                                            ValueCase{"NoFullHealthNeverShows", 0, 5, false, INFINITY}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName{});
 
 TEST_F(HealthBars, LoadHealthFillsAnExistingBar) {
     Tovi::Health& bar = manager->CreateHealth(100, {}, owner.transform());

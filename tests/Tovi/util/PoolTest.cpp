@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "../core/LogCapture.h"
+#include "CaseName.h"
 #include "Tovi/util/Pool.h"
 #include "Tovi/util/PoolManager.h"
 #include "Tovi/util/UtilTypes.h"
@@ -94,6 +95,7 @@ struct GrowthCase {
     PoolList key;
     size_t ahead;
     bool grownActive;  // as its template
+    friend void PrintTo(const GrowthCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class Growth : public ObjectPool, public ::testing::WithParamInterface<GrowthCase> {};
@@ -117,7 +119,7 @@ TEST_P(Growth, AllInUseMakesOneMoreThatStopAllLeavesAlone) {
 INSTANTIATE_TEST_SUITE_P(Table, Growth,
                          ::testing::Values(GrowthCase{"ActiveTemplate", PoolList::FloatingEgg, 3, true},
                                            GrowthCase{"InactiveTemplate", PoolList::DragonBullet, 1, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName{});
 
 TEST_F(ObjectPool, APlacedCopyComesIntoUseWhereItWasThenMoves) {
     Pool::GetPool(PoolList::FloatingEgg, {4, 5, 0}, 0).gameObject().SetActive(false);
@@ -133,6 +135,7 @@ struct CollectCase {
     int amount;
     std::vector<bool> excluded;  // by list position
     std::vector<bool> after;
+    friend void PrintTo(const CollectCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class Collect : public ObjectPool, public ::testing::WithParamInterface<CollectCase> {};
@@ -172,7 +175,7 @@ INSTANTIATE_TEST_SUITE_P(
                     1,
                     {false, false, false},
                     {false, true, true}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName{});
 
 TEST_F(ObjectPool, CollectWithoutAPredicateFailsAtTheFirstCopyInUse) {
     EXPECT_NO_THROW(Pool::CollectPool<GameObject>(PoolList::FloatingEgg, 3, nullptr)) << "none in use";

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "../core/LogCapture.h"
+#include "CaseName.h"
 #include "Tovi/util/AspectRaito.h"
 #include "Tovi/util/CameraAspect3D.h"
 #include "platform/core/Engine.h"
@@ -25,6 +26,7 @@ struct NearestCase {
     std::vector<AspectFilter> filters;
     float size;
     const char* logged;
+    friend void PrintTo(const NearestCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class NearestFilter : public ::testing::TestWithParam<NearestCase> {};
@@ -90,8 +92,7 @@ const NearestCase nearestCases[] = {
     {"EmptyTable", 1280, 720, {}, 0, "Width: 0, Height: 0, Aspect: 0"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Table, NearestFilter, ::testing::ValuesIn(nearestCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, NearestFilter, ::testing::ValuesIn(nearestCases), CaseName{});
 
 // A window dragged to other proportions: the camera zooms again once another entry is nearest.
 TEST(AspectRaitoFollowing, ZoomsAgainWhenTheNearestEntryChanges) {
@@ -137,6 +138,7 @@ struct DepthCase {
     int screenWidth, screenHeight;
     float width, height, depth;
     float z;  // from a start of -10
+    friend void PrintTo(const DepthCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class DepthMove : public ::testing::TestWithParam<DepthCase> {};
@@ -171,8 +173,7 @@ const DepthCase depthCases[] = {
     {"NegativeDepthComesNearer", 1024, 768, 16, 9, -3, -10 - 3 * (16.0f / 9 - 4.0f / 3)},
 };
 
-INSTANTIATE_TEST_SUITE_P(Table, DepthMove, ::testing::ValuesIn(depthCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, DepthMove, ::testing::ValuesIn(depthCases), CaseName{});
 
 // Scripts check the fitting in the trace: a row at every zoom, and one when the camera moved
 // during a frame's updates.

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "CaseName.h"
 #include "Tovi/util/ClearObject.h"
 #include "Tovi/util/Corountine.h"
 #include "Tovi/util/Delegate.h"
@@ -37,6 +38,7 @@ struct DelayCase {
     float timeScale;
     std::function<void(Owner*, float, std::function<void()>)> schedule;
     std::vector<long> frames;
+    friend void PrintTo(const DelayCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class Delays : public TimedCallbacks, public ::testing::WithParamInterface<DelayCase> {};
@@ -77,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
                   1,
                   [](Owner* o, float, auto cb) { Tovi::Delegate::Schedule(o, 0, cb); },
                   {1}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName{});
 
 TEST_F(TimedCallbacks, OwnerDeactivatedDropsTheCallbackForGood) {
     Tovi::Delegate::Schedule(owner, 0.5f, mark);
@@ -145,6 +147,7 @@ struct ProgressCase {
     float duration;
     std::vector<float> seen;
     int framesToEnd;
+    friend void PrintTo(const ProgressCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class WhileLoops : public TimedCallbacks, public ::testing::WithParamInterface<ProgressCase> {};
@@ -166,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(Table, WhileLoops,
                          ::testing::Values(ProgressCase{"OneSecond", 1, {0, 0.25f, 0.5f, 0.75f}, 4},
                                            ProgressCase{"Zero", 0, {0}, 1},
                                            ProgressCase{"Negative", -3, {0}, 1}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName{});
 
 TEST_F(TimedCallbacks, SchedulerDestroysOnRealTimeAtTimeScaleZero) {
     engine.clock().timeScale = 0;

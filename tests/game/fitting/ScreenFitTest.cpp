@@ -47,6 +47,10 @@ std::string caseName(const FitCase& c) {
     return name;
 }
 
+void PrintTo(const FitCase& c, std::ostream* os) {
+    *os << caseName(c);
+}
+
 constexpr float slack = 0.5f;  // pixels of rounding
 
 bool inside(const Rect& inner, const Rect& outer) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "CaseName.h"
 #include "game/flow/LoadingPanel.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -22,6 +23,7 @@ struct DrawCase {
     Fills before;
     float fill;
     Fills after;
+    friend void PrintTo(const DrawCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class BarDrawing : public ::testing::TestWithParam<DrawCase> {
@@ -67,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DrawCase{"AboveThreeChangesNothing", half, 3.5f, half},
                       DrawCase{"NotANumberChangesNothing", half, std::numeric_limits<float>::quiet_NaN(), half},
                       DrawCase{"GoingBackKeepsTheLaterSegments", full, 0.3f, {0.1f, 0.3f, 1, 1}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName{});
 
 TEST(LoadingPanelStart, EmptiesTheBar) {
     platform::Engine engine;

@@ -2,6 +2,7 @@
 // scenes (the home scene starts the ad networks): watched to the end it is unlocked for good, in
 // both song lists and after a restart, and starts at once; closed early nothing changes.
 #include "../GameRun.h"
+#include "CaseName.h"
 
 namespace {
 
@@ -16,6 +17,7 @@ struct Network {
     const char* name;
     const char* ads;   // --ads
     const char* kind;  // the rewarded video's kind in the trace
+    friend void PrintTo(const Network& c, std::ostream* os) { *os << c.name; }
 };
 
 class SongUnlock : public GameRunTest, public ::testing::WithParamInterface<Network> {
@@ -50,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(Table, SongUnlock,
                          ::testing::Values(Network{"SecondNetwork", "--ads fill=1,delay=1", "rewardedVideo"},
                                            Network{"AdMob", "--ads fill=1,delay=1,orbis.rewardedVideo.fill=0",
                                                    "rewarded"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName{});
 
 TEST_P(SongUnlock, AVideoClosedEarlyUnlocksNothing) {
     const Network& network = GetParam();

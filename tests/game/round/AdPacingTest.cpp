@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "../GameRun.h"
+#include "CaseName.h"
 
 namespace {
 
@@ -64,6 +65,7 @@ struct HoldCase {
     const char* name;
     double lastSlot;
     bool shown;
+    friend void PrintTo(const HoldCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class AdPacingHold : public AdPacing, public ::testing::WithParamInterface<HoldCase> {};
@@ -80,7 +82,7 @@ TEST_P(AdPacingHold, AnAdAtFortyHoldsEverySlotOffUntilSeventy) {
 INSTANTIATE_TEST_SUITE_P(Table, AdPacingHold,
                          ::testing::Values(HoldCase{"JustBefore", 69.9, false},
                                            HoldCase{"AtSeventy", 70, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName{});
 
 TEST_F(AdPacing, ASlotThatFindsNothingReadyLeavesTheIntervalAlone) {
     const GameRun run =

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "CaseName.h"
 #include "game/Registration.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -27,6 +28,7 @@ struct Broken {
     std::function<void(json& component)> edit;
     const char* type;  // of the component edited
     const char* message;
+    friend void PrintTo(const Broken& c, std::ostream* os) { *os << c.name; }
 };
 
 // The first component of `type` anywhere in the object tree.
@@ -108,6 +110,6 @@ INSTANTIATE_TEST_SUITE_P(
                "Game: GameControllerLumbra2p.listWeeks[0].maxNote: 0, a week needs at least 1 note"},
         Broken{"BalanceBelowTwo", "Round2p", [](json& c) { c["maxValue"] = 1; }, "Slider",
                "UI: UIControllerLumbra2p.notePass: balance maximum 1, must be at least 2"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName{});
 
 }  // namespace

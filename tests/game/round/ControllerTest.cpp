@@ -1,5 +1,6 @@
 #include <functional>
 
+#include "CaseName.h"
 #include "RoundFixture.h"
 #include "platform/core/Screen.h"
 
@@ -28,6 +29,7 @@ struct GradeCase {
     std::vector<float> notes;  // heights above the check point
     int grade;
     int passed;  // index of the note passed, -1 for none
+    friend void PrintTo(const GradeCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class Grades : public RoundFixture, public ::testing::WithParamInterface<GradeCase> {};
@@ -53,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(Table, Grades,
                                            GradeCase{"BetweenTheRays", {-1.0f}, 0, -1},
                                            GradeCase{"CentreWinsOverOuter", {-1.7f, 0}, 1, 1},
                                            GradeCase{"LowRayBeforeHighRay", {1.7f, -1.7f}, 2, 1}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName{});
 
 TEST_F(RoundFixture, HitVibratesSoundsAndAnimatesTheTappedLane) {
     place(TypeNote::Left, 0, TypeNote::Left);
@@ -163,6 +165,7 @@ struct WeekCase {
     int startWeek;
     int nextWeek;
     const char* hint;  // on the next-week card
+    friend void PrintTo(const WeekCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class PassedWeeks : public RoundFixture, public ::testing::WithParamInterface<WeekCase> {};
@@ -202,11 +205,12 @@ INSTANTIATE_TEST_SUITE_P(Table, PassedWeeks,
                                                     "All weeks passed! Back to the first week"},
                                            WeekCase{"SingleWeekStaysAtZero", 1, 0, 0,
                                                     "All weeks passed! Back to the first week"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName{});
 
 struct ScaleCase {
     int height;
     float scale;
+    friend void PrintTo(const ScaleCase& c, std::ostream* os) { *os << "screen height " << c.height; }
 };
 
 class ButtonPanelScale : public RoundFixture, public ::testing::WithParamInterface<ScaleCase> {};

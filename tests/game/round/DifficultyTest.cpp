@@ -4,6 +4,7 @@
 #include <string>
 
 #include "../SceneFixture.h"
+#include "CaseName.h"
 #include "game/bots/Autoplay.h"
 #include "game/round/GameControllerLumbra.h"
 #include "platform/runtime/RunOptions.h"
@@ -16,6 +17,7 @@ struct Player {
     float seconds;      // played for this long, or until the first loss
     bool loses;         // within those seconds
     int weekReached;    // at least, before the first loss
+    friend void PrintTo(const Player& c, std::ostream* os) { *os << c.name; }
 };
 
 class Difficulty : public SceneFixture, public ::testing::WithParamInterface<Player> {
@@ -60,6 +62,6 @@ INSTANTIATE_TEST_SUITE_P(Players, Difficulty,
                                            Player{"Fair", 0.1f, 240, true, 3},
                                            Player{"Good", 0.05f, 150, false, 7},
                                            Player{"AutoplayAsShipped", -1, 300, true, 2}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName{});
 
 }  // namespace

@@ -25,6 +25,7 @@ struct LaneCase {
     const char* button;  // under UI/InGameScreen/ButtonPanel
     const char* note;    // the template of the lane's notes
     bool playerOne;
+    friend void PrintTo(const LaneCase& c, std::ostream* os) { *os << c.scene << " " << c.key; }
 };
 
 class LaneButtons : public SceneFixture, public ::testing::WithParamInterface<LaneCase> {

@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "CaseName.h"
 #include "Round2pFixture.h"
 
 namespace {
@@ -20,6 +21,7 @@ struct BalanceCase {
     int start;
     bool p1Wins;
     int passesToWin;
+    friend void PrintTo(const BalanceCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class Balances : public Round2pFixture, public ::testing::WithParamInterface<BalanceCase> {
@@ -55,13 +57,14 @@ INSTANTIATE_TEST_SUITE_P(Table, Balances,
                                            BalanceCase{"EvenForPlayerTwo", 10, 5, false, 5},
                                            BalanceCase{"OddForPlayerOne", 7, 3, true, 4},
                                            BalanceCase{"OddForPlayerTwo", 7, 3, false, 3}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName{});
 
 struct PassCase {
     const char* name;
     bool noteOfP1;
     bool buttonOfP1;
     int balance;
+    friend void PrintTo(const PassCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class PassedNotes : public Round2pFixture, public ::testing::WithParamInterface<PassCase> {};
@@ -99,13 +102,14 @@ INSTANTIATE_TEST_SUITE_P(Table, PassedNotes,
                                            PassCase{"PlayerTwosNoteThroughPlayerOnesButton", false, true, 4},
                                            PassCase{"PlayerOnesNoteThroughPlayerTwosButton", true, false, 6},
                                            PassCase{"OwnNoteOfPlayerTwo", false, false, 4}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName{});
 
 struct RayCase {
     const char* name;
     std::vector<platform::Vec2> notes;  // offsets from the check point
     int grade;
     int passed;  // index of the note passed, -1 for none
+    friend void PrintTo(const RayCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class NarrowRays : public Round2pFixture, public ::testing::WithParamInterface<RayCase> {};
@@ -142,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(Table, NarrowRays,
                                            RayCase{"MoreThanAUnitLeft", {{-1.6f, 0}}, 0, -1},
                                            RayCase{"CentreWinsOverOuter", {{0, -1}, {0, 0}}, 1, 1},
                                            RayCase{"LowRayBeforeHighRay", {{0, 1}, {0, -1}}, 2, 1}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName{});
 
 TEST_F(Round2pFixture, PairsRiseMirroredAndTheirMissesOnlyAnimate) {
     startPlaying();

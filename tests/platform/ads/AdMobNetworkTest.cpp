@@ -1,6 +1,7 @@
 // The AdMob stand-in on the simulated network: late and unfilled loads, ads used up by showing,
 // the rewarded video's events in the network's order, and the test ads on the screen.
 #include "AdsFixture.h"
+#include "CaseName.h"
 #include "platform/ads/AdMob.h"
 #include "platform/ui/Text.h"
 
@@ -22,6 +23,7 @@ struct LoadCase {
     bool online;
     std::string unitId;
     std::string failure;  // empty: loads
+    friend void PrintTo(const LoadCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class AdMobLoads : public AdMobNetwork, public ::testing::WithParamInterface<LoadCase> {};
@@ -51,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
         LoadCase{"Offline", 1, false, "ca-app-pub-3940256099942544/1033173712", "network error"},
         LoadCase{"SpaceInTheId", 1, true, "ca-app-pub-3940256099942544 1033173712", "invalid ad unit id"},
         LoadCase{"EmptyId", 1, true, "", "invalid ad unit id"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName{});
 
 TEST_F(AdMobNetwork, AnInterstitialIsUsedUpByShowingAndClosedByItsButton) {
     Networks();

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "AdsFixture.h"
+#include "CaseName.h"
 #include "platform/ads/AdMob.h"
 #include "platform/core/Script.h"
 #include "platform/input/KeyBindings.h"
@@ -34,6 +35,7 @@ struct ViewerCase {
     bool closeEarly;
     bool video;
     double closedAt;  // seconds after the show; 0: stays open
+    friend void PrintTo(const ViewerCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class Viewer : public Simulation, public ::testing::WithParamInterface<ViewerCase> {};
@@ -70,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(Table, Viewer,
                                            ViewerCase{"InterstitialInAWindow", false, false, false, 0},
                                            ViewerCase{"VideoWatchedToTheEnd", true, false, true, 3 + 1},
                                            ViewerCase{"VideoClosedEarly", true, true, true, 1}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName{});
 
 // Taps, keys and script clicks aimed at the game stop at the ad; Escape closes it.
 TEST_F(Simulation, AnOpenAdKeepsInputFromTheGameBeneath) {

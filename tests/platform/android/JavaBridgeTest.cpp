@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "CaseName.h"
 #include "platform/android/JavaBridge.h"
 #include "platform/core/Log.h"
 #include "platform/core/Trace.h"
@@ -66,6 +67,7 @@ TEST_F(JavaBridgeTest, ShareIntentCarriesItsTextAndTheChooserItsTitle) {
 struct Rejected {
     const char* name;
     std::function<void()> call;
+    friend void PrintTo(const Rejected& c, std::ostream* os) { *os << c.name; }
 };
 
 class JavaRejects : public JavaBridgeTest, public ::testing::WithParamInterface<Rejected> {};
@@ -88,6 +90,6 @@ INSTANTIATE_TEST_SUITE_P(
                                    auto a = JavaClass(playerClass).GetStatic("currentActivity").object();
                                    a->Call("getSystemService", {JavaValue("camera")}).object();
                                }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName{});
 
 }  // namespace

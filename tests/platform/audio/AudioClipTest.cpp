@@ -8,8 +8,9 @@
 #include <fstream>
 
 #include "AudioTestSupport.h"
-#include "platform/resources/Resources.h"
+#include "CaseName.h"
 #include "TemporaryDirectory.h"
+#include "platform/resources/Resources.h"
 
 namespace platform::audio_test {
 namespace {
@@ -89,6 +90,7 @@ struct UnreadableCase {
     const char* path;
     const char* content;  // nullptr: no such file
     const char* reason;   // part of the error line
+    friend void PrintTo(const UnreadableCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class UnreadableClipTest : public AudioClipTest, public ::testing::WithParamInterface<UnreadableCase> {};
@@ -116,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
         UnreadableCase{"OggWithoutVorbis", "sounds/broken.ogg", "OggS, then no Vorbis at all",
                        "not an Ogg Vorbis stream"},
         UnreadableCase{"RiffWithoutWave", "sounds/broken.wav", "RIFF, then no wave at all", "not WAVE"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName{});
 
 // The OGG of the test above, damaged: byte offsets are into its pages, which start at 0, 58,
 // 3172, 7418 and 11668.
@@ -125,6 +127,7 @@ struct DamagedOggCase {
     std::size_t keep;    // bytes kept from the start
     std::size_t damage;  // where 32 bytes are overwritten; 0 for nowhere
     const char* reason;  // part of the error line
+    friend void PrintTo(const DamagedOggCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class DamagedOggTest : public AudioClipTest, public ::testing::WithParamInterface<DamagedOggCase> {};
@@ -151,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DamagedOggCase{"CutAfterItsHeaders", 3172, 0, "no audio in the Vorbis stream"},
                       // A gap would put the rest of a song out of step with its other track.
                       DamagedOggCase{"InAPageBetweenGoodOnes", SIZE_MAX, 9000, "corrupt Vorbis data"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName{});
 
 }  // namespace
 }  // namespace platform::audio_test

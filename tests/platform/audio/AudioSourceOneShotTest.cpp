@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "AudioSceneSupport.h"
+#include "CaseName.h"
 
 namespace platform::audio_test {
 namespace {
@@ -67,6 +68,7 @@ struct LevelCase {
     std::function<void(AudioSource&)> set;
     float left;
     float right;
+    friend void PrintTo(const LevelCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class AudioSourceLevelTest : public AudioSourceOneShotTest,
@@ -97,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     s.outputAudioMixerGroup(group);
                                 },
                                 0.1875f, 0.1875f}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName{});
 
 TEST_F(AudioSourceOneShotTest, AGroupsVolumeReachesTheSourcesAlreadyPlayingIntoIt) {
     auto group = std::make_shared<AudioMixerGroup>();

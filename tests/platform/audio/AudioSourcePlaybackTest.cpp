@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "AudioSceneSupport.h"
+#include "CaseName.h"
 
 namespace platform::audio_test {
 namespace {
@@ -99,6 +100,7 @@ struct EndCase {
     bool loop;
     bool playing;
     double time;
+    friend void PrintTo(const EndCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class ClipEndTest : public AudioSceneTest, public ::testing::WithParamInterface<EndCase> {};
@@ -116,7 +118,7 @@ TEST_P(ClipEndTest, AClipEndsOrLoopsAtItsEnd) {
 INSTANTIATE_TEST_SUITE_P(Cases, ClipEndTest,
                          ::testing::Values(EndCase{"Once", false, false, 0.0},
                                            EndCase{"Loop", true, true, 0.2}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName{});
 
 TEST_F(AudioSourcePlaybackTest, ALoopTurnedOffWhilePlayingEndsAtTheNextEnd) {
     AudioSource& source = Source("Source", Clip("second", 1));

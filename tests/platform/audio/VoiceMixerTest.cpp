@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "AudioTestSupport.h"
+#include "CaseName.h"
 
 namespace platform::audio_test {
 namespace {
@@ -101,6 +102,7 @@ struct MotionCase {
     float pitch;
     bool loop;
     std::size_t clipFrames;
+    friend void PrintTo(const MotionCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class VoiceMotionTest : public ::testing::TestWithParam<MotionCase> {};
@@ -128,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, VoiceMotionTest,
                                            MotionCase{"OnceAtHalfPitch", 0.5f, false, 500},
                                            MotionCase{"LoopAtDoublePitch", 2.0f, true, 333},
                                            MotionCase{"LoopAtOddPitch", 1.37f, true, 250}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName{});
 
 TEST(VoiceMixerTest, AVoiceEndsAtItsLastFrameAndALoopWrapsThere) {
     VoiceMixer mixer;
@@ -174,6 +176,7 @@ struct LevelCase {
     float bus;
     float left;
     float right;
+    friend void PrintTo(const LevelCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class VoiceLevelTest : public ::testing::TestWithParam<LevelCase> {};
@@ -197,7 +200,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, VoiceLevelTest,
                                            LevelCase{"HardLeft", 1, -1, 1, 0.5f, 0},
                                            LevelCase{"HalfRight", 1, 0.5f, 1, 0.25f, 0.5f},
                                            LevelCase{"HalfBus", 1, 0, 0.5f, 0.25f, 0.25f}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName{});
 
 TEST(VoiceMixerTest, TheSumGoesThroughTheLimiterAndNeverReachesFullScale) {
     VoiceMixer mixer;

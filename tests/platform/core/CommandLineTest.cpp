@@ -25,6 +25,7 @@ TEST(Options, ReadsEveryOption) {
 struct BadOptions {
     std::vector<std::string> args;
     const char* message;
+    friend void PrintTo(const BadOptions& c, std::ostream* os) { *os << testing::PrintToString(c.args); }
 };
 
 class OptionErrors : public ::testing::TestWithParam<BadOptions> {};
@@ -64,6 +65,9 @@ TEST(Script, ParsesCommandsAndComments) {
 struct BadLine {
     const char* text;
     const char* message;
+    friend void PrintTo(const BadLine& c, std::ostream* os) {
+        *os << testing::PrintToString(std::string(c.text));
+    }
 };
 
 class ScriptErrors : public ::testing::TestWithParam<BadLine> {};

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "CaseName.h"
 #include "Recorder.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -64,6 +65,7 @@ struct Order {
     const char* name;
     std::function<void(GameObject& parent, GameObject& child, Recorder& component)> destroy;
     bool parentGoes;
+    friend void PrintTo(const Order& c, std::ostream* os) { *os << c.name; }
 };
 
 class DestroyOrders : public ::testing::TestWithParam<Order> {
@@ -127,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
               [](GameObject&, GameObject& o, Recorder& c) { Destroy(&o), Destroy(&c); }, false},
         Order{"ComponentThenTheParent",
               [](GameObject& p, GameObject&, Recorder& c) { Destroy(&c), Destroy(&p), Destroy(&c); }, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName{});
 
 }  // namespace
 }  // namespace coretest

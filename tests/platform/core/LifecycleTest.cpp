@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "CaseName.h"
 #include "Recorder.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -17,6 +18,7 @@ struct Scenario {
     const char* name;
     std::function<void(Engine&)> run;
     Journal expected;
+    friend void PrintTo(const Scenario& c, std::ostream* os) { *os << c.name; }
 };
 
 class LifecycleTest : public ::testing::TestWithParam<Scenario> {
@@ -128,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
                      e.SendApplicationQuit();
                  },
                  {"a.OnApplicationQuit", "b.OnApplicationQuit"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName{});
 
 TEST(Lifecycle, ComponentAddedDuringUpdateStartsBeforeNextUpdate) {
     journal().clear();

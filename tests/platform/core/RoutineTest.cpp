@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "CaseName.h"
 #include "Recorder.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -77,6 +78,7 @@ struct WaitCase {
     float timeScale;
     std::function<Routine(Steps&)> routine;
     std::vector<long> frames;  // frames of each step within 10 steps of 0.1 s
+    friend void PrintTo(const WaitCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class RoutineWaits : public ::testing::TestWithParam<WaitCase> {};
@@ -103,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
         WaitCase{"EndOfFrameSameFrameThenNext", 1, endOfFrameWait, {0, 1, 2}},
         WaitCase{"CustomAskedOncePerFrame", 1, [](Steps& s) { return customWait(s, 3); }, {0, 3}},
         WaitCase{"AnotherRoutine", 1, outer, {0, 3, 3}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName{});
 
 Routine forever(int& steps) {
     for (;;) {
@@ -115,6 +117,7 @@ Routine forever(int& steps) {
 struct OwnerCase {
     const char* name;
     std::function<void(GameObject&, Recorder&)> end;
+    friend void PrintTo(const OwnerCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class RoutineOwner : public ::testing::TestWithParam<OwnerCase> {};
@@ -149,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 }},
                       OwnerCase{"ComponentDestroyed", [](GameObject&, Recorder& r) { platform::Destroy(&r); }},
                       OwnerCase{"Stopped", [](GameObject&, Recorder& r) { r.StopAllCoroutines(); }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName{});
 
 TEST(Routine, DisablingTheComponentAloneKeepsItRunning) {
     Engine engine;

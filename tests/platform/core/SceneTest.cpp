@@ -202,6 +202,7 @@ TEST_F(SceneFixture, UnknownSceneIsAnErrorAndTheOldSceneStays) {
 struct BrokenCase {
     const char* scene;
     const char* message;
+    friend void PrintTo(const BrokenCase& c, std::ostream* os) { *os << c.scene; }
 };
 
 class LoaderErrors : public SceneFixture, public ::testing::WithParamInterface<BrokenCase> {};

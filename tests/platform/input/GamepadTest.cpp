@@ -170,6 +170,7 @@ struct PadNameCase {
     const char* name;
     PadButton button;
     const char* canonical;
+    friend void PrintTo(const PadNameCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class PadNames : public ::testing::TestWithParam<PadNameCase> {};

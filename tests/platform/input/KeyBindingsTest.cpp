@@ -107,6 +107,7 @@ struct NameCase {
     const char* name;
     SDL_Scancode scancode;
     const char* canonical;
+    friend void PrintTo(const NameCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class KeyNames : public ::testing::TestWithParam<NameCase> {};

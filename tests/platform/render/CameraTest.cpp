@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "CaseName.h"
 #include "SceneRenderTestSupport.h"
 #include "platform/core/Screen.h"
 #include "platform/core/Transform.h"
@@ -15,6 +16,7 @@ struct PointCase {
     float orthographicSize;
     Vec3 world;
     Vec3 screen;  // pixels from the bottom left
+    friend void PrintTo(const PointCase& c, std::ostream* os) { *os << c.name; }
 };
 
 // On a 1280 x 720 screen.
@@ -46,8 +48,7 @@ TEST_P(CameraPoints, MapWorldToScreenAndBack) {
     EXPECT_NEAR(world.y, c.world.y, 1e-4);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, CameraPoints, ::testing::ValuesIn(pointCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, CameraPoints, ::testing::ValuesIn(pointCases), CaseName{});
 
 TEST(CameraMain, IsTheFirstLiveCamera) {
     Engine engine;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "CaseName.h"
 #include "RenderTestSupport.h"
 
 namespace platform {
@@ -15,6 +16,7 @@ struct FillCase {
     bool topLeft, topRight, bottomLeft, bottomRight;
     // Share of the image's 200 x 200 pixels covered.
     double coverage;
+    friend void PrintTo(const FillCase& c, std::ostream* os) { *os << c.name; }
 };
 
 const FillCase fillCases[] = {
@@ -62,8 +64,7 @@ TEST_P(Fill, ShowsItsShareOfTheImage) {
     EXPECT_NEAR(covered / 40000.0, c.coverage, 0.01);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Fill, ::testing::ValuesIn(fillCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, Fill, ::testing::ValuesIn(fillCases), CaseName{});
 
 TEST(HorizontalFill, ShowsTheLeftHalfOfTheTextureNotASquashedWhole) {
     ScratchDir dir;

@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "CaseName.h"
 #include "RenderTestSupport.h"
 #include "platform/render/Texture.h"
 
@@ -28,6 +29,7 @@ TEST(TextureLoading, SamePathGivesTheSameTexture) {
 struct BrokenCase {
     const char* name;
     const char* contents;  // nullptr: no file at all
+    friend void PrintTo(const BrokenCase& c, std::ostream* os) { *os << c.name; }
 };
 
 const BrokenCase brokenCases[] = {{"Missing", nullptr}, {"NotAPng", "plain text"}, {"Empty", ""}};
@@ -53,8 +55,7 @@ TEST_P(BrokenTexture, IsOneErrorNamingTheFileAndAMagentaPlaceholder) {
     EXPECT_EQ(renderer->target().Capture().at(50, 50), magenta);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, BrokenTexture, ::testing::ValuesIn(brokenCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, BrokenTexture, ::testing::ValuesIn(brokenCases), CaseName{});
 
 struct SidecarCase {
     const char* name;
@@ -62,6 +63,7 @@ struct SidecarCase {
     float pixelsPerUnit;
     Vec2 pivot;
     bool broken;
+    friend void PrintTo(const SidecarCase& c, std::ostream* os) { *os << c.name; }
 };
 
 const SidecarCase sidecarCases[] = {
@@ -95,8 +97,7 @@ TEST_P(Sidecar, CutsTheSpriteOrIsAnErrorNamingIt) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Sidecar, ::testing::ValuesIn(sidecarCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, Sidecar, ::testing::ValuesIn(sidecarCases), CaseName{});
 
 TEST(TextureLifetime, ASpriteOutlivesItsRendererAndDrawsInTheNextOne) {
     ScratchDir dir;

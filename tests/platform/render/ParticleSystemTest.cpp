@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "CaseName.h"
 #include "SceneRenderTestSupport.h"
 #include "platform/core/Random.h"
 #include "platform/core/Transform.h"
@@ -44,6 +45,7 @@ struct EmissionCase {
     float seconds;  // simulated in steps of 0.05
     int alive;
     bool playing;
+    friend void PrintTo(const EmissionCase& c, std::ostream* os) { *os << c.name; }
 };
 
 const EmissionCase emissionCases[] = {
@@ -76,8 +78,7 @@ TEST_P(ParticleSystemCycles, EmitWhatTheSettingsSay) {
     EXPECT_EQ(effect->isPlaying(), c.playing);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ParticleSystemCycles, ::testing::ValuesIn(emissionCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, ParticleSystemCycles, ::testing::ValuesIn(emissionCases), CaseName{});
 
 TEST(ParticleSystemEmission, SameSeedSameParticles) {
     const auto run = [] {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "CaseName.h"
 #include "RenderTestSupport.h"
 #include "platform/render/OrthographicView.h"
 
@@ -28,6 +29,7 @@ struct SpriteCase {
     bool flipX, flipY;
     OrthographicView view;
     std::vector<Probe> probes;
+    friend void PrintTo(const SpriteCase& c, std::ostream* os) { *os << c.name; }
 };
 
 // At 1280 x 720 with orthographic size 3.6 one world unit is 100 pixels and the origin is pixel (640, 360).
@@ -161,14 +163,14 @@ TEST_P(SpriteDrawing, LandsWhereTheWorldPlacementSays) {
         EXPECT_EQ(frame.at(p.x, p.y), p.colour) << "at (" << p.x << ", " << p.y << ")";
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SpriteDrawing, ::testing::ValuesIn(spriteCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, SpriteDrawing, ::testing::ValuesIn(spriteCases), CaseName{});
 
 struct TintCase {
     const char* name;
     Color tint;
     BlendMode blend;
     Color32 expected;
+    friend void PrintTo(const TintCase& c, std::ostream* os) { *os << c.name; }
 };
 
 // Over a dark grey (64, 64, 64) background.
@@ -194,8 +196,7 @@ TEST_P(Tinting, ColoursAWhiteSprite) {
     EXPECT_TRUE(Near(renderer->target().Capture().at(50, 50), c.expected));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Tinting, ::testing::ValuesIn(tintCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, Tinting, ::testing::ValuesIn(tintCases), CaseName{});
 
 TEST(SpriteDrawingOrder, LaterDrawsCoverEarlierOnes) {
     ScratchDir dir;

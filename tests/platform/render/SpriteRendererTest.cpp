@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "CaseName.h"
 #include "SceneRenderTestSupport.h"
 #include "platform/core/Screen.h"
 #include "platform/core/Transform.h"
@@ -87,6 +88,7 @@ struct OrderCase {
     int firstOrder, secondOrder;
     bool secondIsChildOfFirst;
     Color32 onTop;
+    friend void PrintTo(const OrderCase& c, std::ostream* os) { *os << c.name; }
 };
 
 // The first sprite is red and made first; the second is blue; they overlap at the origin.
@@ -116,8 +118,7 @@ TEST_P(SpriteSortingOrder, DecidesWhichSpriteIsOnTop) {
     EXPECT_EQ(frame.at(710, 360), blue);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SpriteSortingOrder, ::testing::ValuesIn(orderCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, SpriteSortingOrder, ::testing::ValuesIn(orderCases), CaseName{});
 
 TEST(SpriteRendererMaterial, HorizontalPropertyShowsThatShareFromTheLeft) {
     RenderScene scene;

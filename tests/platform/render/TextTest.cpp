@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "CaseName.h"
 #include "RenderTestSupport.h"
 
 namespace platform {
@@ -55,6 +56,7 @@ struct AlignmentCase {
     HorizontalAlignment horizontal;
     VerticalAlignment vertical;
     bool nearLeft, nearRight, nearTop, nearBottom;
+    friend void PrintTo(const AlignmentCase& c, std::ostream* os) { *os << c.name; }
 };
 
 const AlignmentCase alignmentCases[] = {
@@ -84,8 +86,7 @@ TEST_P(TextAlignment, PlacesTheLabelInsideItsRectangle) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, TextAlignment, ::testing::ValuesIn(alignmentCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, TextAlignment, ::testing::ValuesIn(alignmentCases), CaseName{});
 
 TEST(Text, SameLabelEachFrameIsRenderedOnce) {
     auto renderer = MakeOffscreen({200, 100});

@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "CaseName.h"
 #include "UiTestSupport.h"
 #include "platform/core/Log.h"
 
@@ -56,6 +57,7 @@ struct Release {
     const char* name;
     Vec2 pressAt, releaseAt;
     Names leftSees, rightSees;
+    friend void PrintTo(const Release& c, std::ostream* os) { *os << c.name; }
 };
 
 class Releases : public Buttons, public ::testing::WithParamInterface<Release> {};
@@ -75,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Release{"OverAnother", onLeft, onRight, {"down 3", "up 3"}, {}},
                       Release{"OverNothing", onLeft, onNothing, {"down 3", "up 3"}, {}},
                       Release{"PressedOnNothing", onNothing, onLeft, {}, {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName{});
 
 TEST_F(Buttons, TwoPointersHoldTwoButtonsAndLetGoInTheOtherOrder) {
     events().Press(0, onLeft);

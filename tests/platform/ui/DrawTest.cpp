@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 
+#include "CaseName.h"
 #include "UiTestSupport.h"
 #include "platform/render/Camera.h"
 #include "platform/render/PixelBuffer.h"
@@ -131,6 +132,7 @@ struct FillCase {
     int origin;
     float amount;
     std::vector<std::pair<int, int>> lit, dark;
+    friend void PrintTo(const FillCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class Fills : public Drawn, public ::testing::WithParamInterface<FillCase> {};
@@ -160,7 +162,7 @@ INSTANTIATE_TEST_SUITE_P(
         FillCase{"QuarterFromRight", ImageFill::Radial, 1, 0.25f, Points{{260, 600}},
                  Points{{260, 540}, {140, 540}, {140, 600}}},
         FillCase{"Empty", ImageFill::Horizontal, 0, 0, Points{}, Points{{110, 530}, {290, 610}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName{});
 
 TEST_F(Drawn, LabelIsDrawnInsideItsRectangleByItsAlignment) {
     Resources::contentDirectory(LUMBRA_CONTENT_DIR);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "CaseName.h"
 #include "UiTestSupport.h"
 #include "platform/render/Camera.h"
 
@@ -20,6 +21,7 @@ struct LayoutCase {
     Vec2 anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta;
     Vec3 scale;
     Rect screen;
+    friend void PrintTo(const LayoutCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class Layout : public UiFixture, public ::testing::WithParamInterface<LayoutCase> {};
@@ -93,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {20, 20},
                    {1, 1, 1},
                    {120, 80, 20, 20}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName{});
 
 TEST_F(UiFixture, ParentScaleCarriesToChildren) {
     GameObject& panel = Box("Panel", {100, 50, 400, 200});
@@ -117,6 +119,9 @@ struct ScaleCase {
     int width, height;
     float match;
     float scale;
+    friend void PrintTo(const ScaleCase& c, std::ostream* os) {
+        *os << c.width << "x" << c.height << " matching " << c.match;
+    }
 };
 
 class CanvasScale : public UiFixture, public ::testing::WithParamInterface<ScaleCase> {};
@@ -196,6 +201,7 @@ struct ZoomCase {
     float cameraSize;
     Vec2 world;       // of a widget 120 right and 60 up of the centre, in canvas units
     Rect canvasRect;  // the screen in canvas units
+    friend void PrintTo(const ZoomCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class CanvasZoom : public UiFixture, public ::testing::WithParamInterface<ZoomCase> {};
@@ -227,7 +233,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ZoomCase{"ZoomedOut", 6, 7.5f, {2, 1}, {-600, -450, 1200, 900}},
                       ZoomCase{"ZoomedIn", 6, 4, {2, 1}, {-320, -240, 640, 480}},
                       ZoomCase{"KeepsItsScale", 0, 7.5f, {2.5f, 1.25f}, {-480, -360, 960, 720}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName{});
 
 }  // namespace
 }  // namespace uitest

@@ -24,6 +24,9 @@ protected:
 struct HitCase {
     Vec2 point;
     Names topmostFirst;
+    friend void PrintTo(const HitCase& c, std::ostream* os) {
+        *os << "(" << c.point.x << ", " << c.point.y << ")";
+    }
 };
 
 class OverlapHits : public Overlap, public ::testing::WithParamInterface<HitCase> {};

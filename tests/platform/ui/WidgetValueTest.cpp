@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "CaseName.h"
 #include "UiTestSupport.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
@@ -42,6 +43,7 @@ struct SliderCase {
     std::function<void(Slider&)> act;
     float value, normalized;
     std::vector<std::pair<float, float>> traced;
+    friend void PrintTo(const SliderCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class SliderValues : public Bar, public ::testing::WithParamInterface<SliderCase> {};
@@ -83,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  },
                                  2, 1.0f / 3, Traces{{2, 4}}},
                       SliderCase{"EmptyRange", [](Slider& s) { s.maxValue(0); }, 0, 0, Traces{{0, 0}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName{});
 
 TEST_F(Bar, FillRectStretchesToTheFraction) {
     slider->maxValue(4);
