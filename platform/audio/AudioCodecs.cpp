@@ -11,8 +11,10 @@ void Codec<std::shared_ptr<AudioClip>>::read(const nlohmann::json& v, std::share
         return;
     }
     expectType(v, v.is_string(), "a clip path");
-    // Decoding waits for the first play, so a missing file is reported then, not here.
+    // Reading waits for the clip to be needed, so a missing file is reported then, not here;
+    // on a device, the clip is decoded on the streaming thread before a voice plays it.
     out = AudioClip::Load(v.get<std::string>());
+    out->Prepare();
 }
 
 nlohmann::ordered_json Codec<std::shared_ptr<AudioClip>>::write(const std::shared_ptr<AudioClip>& v) {

@@ -11,6 +11,7 @@ namespace platform {
 void AudioSource::clip(std::shared_ptr<AudioClip> value) {
     if (value == clip_) return;
     clip_ = std::move(value);
+    if (clip_) clip_->Prepare();
     AudioSystem::mixer().Stop(voice_);
     voice_ = kNoVoice;
 }
@@ -53,7 +54,7 @@ void AudioSource::Play() {
     VoiceMixer& mixer = AudioSystem::mixer();
     mixer.Stop(voice_);
     voice_ = kNoVoice;
-    if (clip_ && playable()) voice_ = mixer.Play(clip_->pcm(), params(1.0f, loop_));
+    if (clip_ && playable()) voice_ = mixer.Play(clip_->Sound(), params(1.0f, loop_));
 }
 
 void AudioSource::Pause() {
@@ -80,7 +81,7 @@ void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> clip, float volumeScale
     if (!clip || !playable()) return;
     VoiceMixer& mixer = AudioSystem::mixer();
     std::erase_if(oneShots_, [&mixer](const OneShot& shot) { return !mixer.state(shot.voice).playing; });
-    const VoiceId voice = mixer.Play(clip->pcm(), params(volumeScale, false));
+    const VoiceId voice = mixer.Play(clip->Sound(), params(volumeScale, false));
     if (voice != kNoVoice) oneShots_.push_back({voice, volumeScale});
 }
 

@@ -13,7 +13,8 @@ namespace {
 
 struct Audio {
     VoiceMixer mixer;
-    // Declared after the mixer, so that it closes first: the device thread reads the mixer.
+    // Declared after the mixer, so that they stop first: both threads read the mixer's voices.
+    AudioStreamer streamer;
     std::unique_ptr<AudioBackend> backend;
 };
 
@@ -61,7 +62,10 @@ bool AudioSystem::started() {
 }
 
 void AudioSystem::EndFrame() {
-    audio().mixer.Commit();
+    Audio& a = audio();
+    a.mixer.Commit();
+    a.streamer.Wake();
+    for (const std::string& line : a.streamer.TakeErrors()) Log::Error(line);
 }
 
 void AudioSystem::Advance(double seconds) {
@@ -74,6 +78,10 @@ void AudioSystem::Pause(bool paused) {
 
 VoiceMixer& AudioSystem::mixer() {
     return audio().mixer;
+}
+
+AudioStreamer& AudioSystem::streamer() {
+    return audio().streamer;
 }
 
 DecodedClip AudioSystem::Decode(const std::filesystem::path& file) {

@@ -1,9 +1,10 @@
 #pragma once
 // The process's audio: one mixer of voices, heard through the device backend or advanced by
-// the null backend. Main thread only.
+// the null backend, and the thread that streams long clips. Main thread only.
 #include <filesystem>
 
 #include "platform/audio/AudioBackend.h"
+#include "platform/audio/AudioStreamer.h"
 #include "platform/audio/ClipDecoder.h"
 #include "platform/audio/VoiceMixer.h"
 
@@ -24,7 +25,8 @@ public:
     static void Shutdown();
     static bool started();
 
-    // Once per frame: what the frame started, paused or resumed takes effect on one sample.
+    // Once per frame: what the frame started, paused or resumed takes effect on one sample, and
+    // what went wrong on the streaming thread is logged.
     static void EndFrame();
     // Once per frame with the engine's real time step; only the null backend moves with it.
     static void Advance(double seconds);
@@ -32,6 +34,7 @@ public:
     static void Pause(bool paused);
 
     static VoiceMixer& mixer();
+    static AudioStreamer& streamer();
     // Into the mixer's format; starts the null backend when nothing has been started yet.
     static DecodedClip Decode(const std::filesystem::path& file);
 

@@ -7,22 +7,15 @@
 namespace platform {
 
 std::unique_ptr<DeviceBackend> DeviceBackend::Open(VoiceMixer& mixer, int bufferFrames, std::string& error) {
-    std::string firstError;
-    for (int frames = bufferFrames;; frames *= 2) {
-        if (auto session = MixerSession::Open("", frames, error)) {
-            if (frames != bufferFrames)
-                Log::Warning("audio: the device refused " + std::to_string(bufferFrames) + " frames (" +
-                             firstError + "), using " + std::to_string(frames));
-            auto backend = std::unique_ptr<DeviceBackend>(new DeviceBackend(std::move(session), frames));
-            Mix_HookMusic(&DeviceBackend::Fill, &mixer);
-            return backend;
-        }
-        if (firstError.empty()) firstError = error;
-        if (frames >= kMaxBufferFrames) break;
-    }
-    // Every size failed: no device at all, and the first attempt says why best.
-    error = firstError;
-    return nullptr;
+    auto session = MixerSession::Open("", bufferFrames, kMaxBufferFrames, error);
+    if (!session) return nullptr;
+    const int frames = session->bufferFrames();
+    if (frames != bufferFrames)
+        Log::Warning("audio: the device refused " + std::to_string(bufferFrames) + " frames (" +
+                     session->refused() + "), using " + std::to_string(frames));
+    auto backend = std::unique_ptr<DeviceBackend>(new DeviceBackend(std::move(session), frames));
+    Mix_HookMusic(&DeviceBackend::Fill, &mixer);
+    return backend;
 }
 
 DeviceBackend::DeviceBackend(std::unique_ptr<MixerSession> session, int bufferFrames)

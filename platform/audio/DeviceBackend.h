@@ -18,7 +18,7 @@ public:
 
     // Opens the default device with `bufferFrames` frames per buffer, or with the smallest
     // doubling of it that the device accepts (saying so in the log). Null, with the reason in
-    // `error`, when there is no device to open.
+    // `error`, when there is no device to open; a missing device is seen on the first try.
     static std::unique_ptr<DeviceBackend> Open(VoiceMixer& mixer, int bufferFrames, std::string& error);
     ~DeviceBackend() override;
 

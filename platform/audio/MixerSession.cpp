@@ -8,7 +8,7 @@
 namespace platform {
 
 std::unique_ptr<MixerSession> MixerSession::Open(const std::string& driver, int bufferFrames,
-                                                 std::string& error) {
+                                                 int maxBufferFrames, std::string& error) {
     // A named driver overrides SDL_AUDIODRIVER from the environment, so a silent run stays
     // silent; otherwise the environment's choice stands.
     if (driver.empty())
@@ -19,14 +19,19 @@ std::unique_ptr<MixerSession> MixerSession::Open(const std::string& driver, int 
         error = SDL_GetError();
         return nullptr;
     }
-    // No allowed changes: SDL converts to whatever the card wants, so the mix buffer is always in
-    // our format and has exactly the frames asked for.
-    if (Mix_OpenAudioDevice(kSampleRate, AUDIO_F32SYS, kChannels, bufferFrames, nullptr, 0) != 0) {
-        error = Mix_GetError();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return nullptr;
+    std::string firstError;
+    for (int frames = bufferFrames;; frames *= 2) {
+        // No allowed changes: SDL converts to whatever the card wants, so the mix buffer is always
+        // in our format and has exactly the frames asked for.
+        if (Mix_OpenAudioDevice(kSampleRate, AUDIO_F32SYS, kChannels, frames, nullptr, 0) == 0)
+            return std::unique_ptr<MixerSession>(new MixerSession(frames, firstError));
+        if (firstError.empty()) firstError = Mix_GetError();
+        // No device to refuse anything: a missing sound card is not worth a second try.
+        if (SDL_GetNumAudioDevices(0) == 0 || frames >= maxBufferFrames) break;
     }
-    return std::unique_ptr<MixerSession>(new MixerSession);
+    error = firstError;
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return nullptr;
 }
 
 MixerSession::~MixerSession() {

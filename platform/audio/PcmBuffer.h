@@ -13,6 +13,11 @@ inline constexpr int kChannels = 2;
 // The sample value that is 1.0, full scale, in the float mix.
 inline constexpr float kFullScale = 32768.0f;
 
+// How many frames a sound of `sourceFrames` at `rate` lasts at the clips' rate.
+inline constexpr std::int64_t FramesAtClipRate(std::int64_t sourceFrames, int rate) {
+    return (sourceFrames * kSampleRate + rate / 2) / rate;
+}
+
 struct PcmBuffer {
     std::vector<std::int16_t> samples;  // left, right, left, right...
 

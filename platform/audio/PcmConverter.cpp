@@ -19,7 +19,7 @@ constexpr int kMaxTailPieces = 64;
 constexpr std::size_t kUnlimited = std::numeric_limits<std::size_t>::max();
 
 std::size_t outputFrames(std::int64_t sourceFrames, int rate) {
-    return static_cast<std::size_t>((sourceFrames * kSampleRate + rate / 2) / rate);
+    return static_cast<std::size_t>(FramesAtClipRate(sourceFrames, rate));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -24,13 +25,12 @@ double speed(const VoiceParams& params) {
 
 }  // namespace
 
-VoiceId VoiceMixer::Play(std::shared_ptr<const PcmBuffer> pcm, const VoiceParams& params, double frame) {
-    if (!pcm || pcm->frames() == 0) return kNoVoice;
+VoiceId VoiceMixer::Play(VoiceSound sound, const VoiceParams& params, double frame) {
+    if (sound.frames <= 0) return kNoVoice;
     const VoiceId id = nextId_++;
-    const double frames = static_cast<double>(pcm->frames());
-    const double start = clampFrame(frame, frames);
-    intents_[id] = Intent{frames, false, false, start};
-    queued_.push_back({Op::Play, id, params, start, std::move(pcm)});
+    const double start = clampFrame(frame, sound.frames);
+    intents_[id] = Intent{sound.frames, false, false, start};
+    queued_.push_back({Op::Play, id, params, start, std::move(sound)});
     return id;
 }
 
@@ -38,31 +38,31 @@ void VoiceMixer::Pause(VoiceId id) {
     const auto it = intents_.find(id);
     if (it == intents_.end()) return;
     it->second.paused = true;
-    queued_.push_back({Op::Pause, id, {}, 0, nullptr});
+    queued_.push_back({Op::Pause, id, {}, 0, {}});
 }
 
 void VoiceMixer::Resume(VoiceId id) {
     const auto it = intents_.find(id);
     if (it == intents_.end()) return;
     it->second.paused = false;
-    queued_.push_back({Op::Resume, id, {}, 0, nullptr});
+    queued_.push_back({Op::Resume, id, {}, 0, {}});
 }
 
 void VoiceMixer::Stop(VoiceId id) {
     if (intents_.erase(id) == 0) return;
-    queued_.push_back({Op::Stop, id, {}, 0, nullptr});
+    queued_.push_back({Op::Stop, id, {}, 0, {}});
 }
 
 void VoiceMixer::Seek(VoiceId id, double frame) {
     const auto it = intents_.find(id);
     if (it == intents_.end()) return;
     it->second.frame = clampFrame(frame, it->second.frames);
-    queued_.push_back({Op::Seek, id, {}, *it->second.frame, nullptr});
+    queued_.push_back({Op::Seek, id, {}, *it->second.frame, {}});
 }
 
 void VoiceMixer::Set(VoiceId id, const VoiceParams& params) {
     if (!intents_.contains(id)) return;
-    queued_.push_back({Op::Set, id, params, 0, nullptr});
+    queued_.push_back({Op::Set, id, params, 0, {}});
 }
 
 VoiceState VoiceMixer::state(VoiceId id) const {
@@ -116,7 +116,7 @@ VoiceMixer::Voice* VoiceMixer::find(VoiceId id) {
 void VoiceMixer::apply(Command& command) {
     if (command.op == Op::Play) {
         voices_.push_back(
-            {command.id, std::move(command.pcm), std::move(command.params), command.frame, false});
+            {command.id, std::move(command.sound), std::move(command.params), command.frame, false});
         return;
     }
     Voice* voice = find(command.id);
@@ -130,6 +130,7 @@ void VoiceMixer::apply(Command& command) {
             break;
         case Op::Seek:
             voice->frame = command.frame;
+            if (voice->sound.stream) voice->sound.stream->Moved(command.frame);
             break;
         case Op::Set:
             voice->params = std::move(command.params);
@@ -173,9 +174,31 @@ void VoiceMixer::run(float* out, int frames) {
 }
 
 bool VoiceMixer::mixVoice(Voice& v, float* out, int frames) {
-    const std::vector<std::int16_t>& s = v.pcm->samples;
-    const std::size_t count = v.pcm->frames();
-    const double length = static_cast<double>(count);
+    if (!v.sound.pcm && v.sound.later) v.sound.pcm = std::exchange(v.sound.later, nullptr)->Decode();
+    if (v.sound.pcm) {
+        const std::int16_t* samples = v.sound.pcm->samples.data();
+        // Decoded late, a damaged file can fall short of the length its headers gave.
+        const std::size_t decoded = v.sound.pcm->frames();
+        return mixFrames(
+            v, out, frames, [samples, decoded](std::size_t i) { return i < decoded ? samples + 2 * i : nullptr; },
+            [] {});
+    }
+    if (v.sound.stream) {
+        ClipStream::Reader reader(*v.sound.stream);
+        const bool ended = mixFrames(
+            v, out, frames, [&reader](std::size_t i) { return reader.frame(static_cast<std::int64_t>(i)); },
+            [&reader] { reader.missed(); });
+        reader.reached(v.frame, v.params.loop);
+        return ended;
+    }
+    // A length alone (started on the null backend) plays on unheard.
+    return skipVoice(v, frames);
+}
+
+template <class FrameAt, class Silent>
+bool VoiceMixer::mixFrames(Voice& v, float* out, int frames, FrameAt&& frameAt, Silent&& silent) {
+    const auto count = static_cast<std::size_t>(v.sound.frames);
+    const double length = v.sound.frames;
     const double step = speed(v.params);
     // Samples become floats through the gain: one multiply takes them to full scale and level.
     const float gain = v.params.gain *
@@ -188,10 +211,17 @@ bool VoiceMixer::mixVoice(Voice& v, float* out, int frames) {
         // Linear interpolation between neighbouring frames renders pitch.
         const auto i0 = static_cast<std::size_t>(v.frame);
         const std::size_t i1 = i0 + 1 < count ? i0 + 1 : (v.params.loop ? 0 : i0);
-        const auto t = static_cast<float>(v.frame - static_cast<double>(i0));
-        const float l0 = s[2 * i0], l1 = s[2 * i1], r0 = s[2 * i0 + 1], r1 = s[2 * i1 + 1];
-        out[2 * i] += left * (l0 + t * (l1 - l0));
-        out[2 * i + 1] += right * (r0 + t * (r1 - r0));
+        const std::int16_t* a = frameAt(i0);
+        const std::int16_t* b = i1 == i0 ? a : frameAt(i1);
+        if (!a) {
+            silent();
+        } else {
+            if (!b) b = a;
+            const auto t = static_cast<float>(v.frame - static_cast<double>(i0));
+            const float l0 = a[0], l1 = b[0], r0 = a[1], r1 = b[1];
+            out[2 * i] += left * (l0 + t * (l1 - l0));
+            out[2 * i + 1] += right * (r0 + t * (r1 - r0));
+        }
         v.frame += step;
     }
     // Checked after the buffer too, so that rendering and skipping end a voice on the same buffer.
@@ -200,7 +230,7 @@ bool VoiceMixer::mixVoice(Voice& v, float* out, int frames) {
 
 bool VoiceMixer::skipVoice(Voice& v, int frames) {
     v.frame += speed(v.params) * frames;
-    return reachedEnd(v.frame, static_cast<double>(v.pcm->frames()), v.params.loop);
+    return reachedEnd(v.frame, v.sound.frames, v.params.loop);
 }
 
 }  // namespace platform

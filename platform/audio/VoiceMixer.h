@@ -14,6 +14,7 @@
 #include "platform/audio/Limiter.h"
 #include "platform/audio/PcmBuffer.h"
 #include "platform/audio/VoiceParams.h"
+#include "platform/audio/VoiceSound.h"
 
 namespace platform {
 
@@ -30,7 +31,10 @@ class VoiceMixer {
 public:
     // Main thread. Commands take effect at the next Commit; state() answers for them at once.
     // A sound of no frames makes no voice.
-    VoiceId Play(std::shared_ptr<const PcmBuffer> pcm, const VoiceParams& params, double frame = 0);
+    VoiceId Play(VoiceSound sound, const VoiceParams& params, double frame = 0);
+    VoiceId Play(std::shared_ptr<const PcmBuffer> pcm, const VoiceParams& params, double frame = 0) {
+        return Play(VoiceSound::Of(std::move(pcm)), params, frame);
+    }
     void Pause(VoiceId id);
     void Resume(VoiceId id);
     void Stop(VoiceId id);
@@ -57,11 +61,11 @@ private:
         VoiceId id;
         VoiceParams params;
         double frame = 0;
-        std::shared_ptr<const PcmBuffer> pcm;
+        VoiceSound sound;
     };
     struct Voice {
         VoiceId id;
-        std::shared_ptr<const PcmBuffer> pcm;
+        VoiceSound sound;
         VoiceParams params;
         double frame = 0;
         bool paused = false;
@@ -75,8 +79,12 @@ private:
     };
 
     void run(float* out, int frames);
-    // Both true when the voice has ended.
+    // All three true when the voice has ended.
     static bool mixVoice(Voice& voice, float* out, int frames);
+    // `frameAt(i)` gives frame i's two samples, or nullptr for silence, which is told to
+    // `silent()` once for each output frame it leaves unheard.
+    template <class FrameAt, class Silent>
+    static bool mixFrames(Voice& voice, float* out, int frames, FrameAt&& frameAt, Silent&& silent);
     static bool skipVoice(Voice& voice, int frames);
     Voice* find(VoiceId id);
     void apply(Command& command);

@@ -4,10 +4,7 @@
 #include <cctype>
 #include <string_view>
 
-#include "platform/audio/OggDecoder.h"
-
-#define OV_EXCLUDE_STATIC_CALLBACKS
-#include <vorbis/vorbisfile.h>
+#include "platform/audio/VorbisFile.h"
 
 namespace platform {
 namespace {
@@ -42,7 +39,7 @@ VorbisTags ReadVorbisTags(const std::filesystem::path& file) {
     }
     OggVorbis_File vorbis;
     if (const int code = ov_fopen(file.c_str(), &vorbis); code != 0) {
-        tags.error = code == OV_FALSE ? "cannot be opened" : DescribeVorbisError(code);
+        tags.error = code == OV_FALSE ? "cannot be opened" : VorbisFile::Describe(code);
         return tags;
     }
     tags.title = comment(ov_comment(&vorbis, -1), "TITLE");
@@ -53,7 +50,7 @@ VorbisTags ReadVorbisTags(const std::filesystem::path& file) {
     int link = 0;
     const long read = ov_read(&vorbis, first, sizeof first, 0, 2, 1, &link);
     if (read < 0)
-        tags.error = DescribeVorbisError(read);
+        tags.error = VorbisFile::Describe(read);
     else if (read == 0 || tags.seconds == 0)
         tags.error = "no sound in the Vorbis stream";
     ov_clear(&vorbis);

@@ -1,0 +1,97 @@
+#include "platform/audio/AudioStreamer.h"
+
+#include <chrono>
+#include <utility>
+
+namespace platform {
+namespace {
+
+// How often an idle thread looks whether its voices have moved on; far less than the
+// 1.4 s decoded ahead of each.
+constexpr auto kIdleWait = std::chrono::milliseconds(20);
+
+}  // namespace
+
+AudioStreamer::~AudioStreamer() {
+    {
+        std::lock_guard lock(mutex_);
+        stop_ = true;
+    }
+    wake_.notify_one();
+    if (thread_.joinable()) thread_.join();
+}
+
+void AudioStreamer::Add(const std::shared_ptr<ClipStream>& stream) {
+    {
+        std::lock_guard lock(mutex_);
+        streams_.push_back(stream);
+        woken_ = true;
+        start();
+    }
+    wake_.notify_one();
+}
+
+void AudioStreamer::Post(std::function<void()> job) {
+    {
+        std::lock_guard lock(mutex_);
+        jobs_.push_back(std::move(job));
+        woken_ = true;
+        start();
+    }
+    wake_.notify_one();
+}
+
+void AudioStreamer::Wake() {
+    {
+        std::lock_guard lock(mutex_);
+        if (!thread_.joinable()) return;
+        woken_ = true;
+    }
+    wake_.notify_one();
+}
+
+std::vector<std::string> AudioStreamer::TakeErrors() {
+    std::lock_guard lock(mutex_);
+    return std::exchange(errors_, {});
+}
+
+void AudioStreamer::start() {
+    if (!thread_.joinable()) thread_ = std::thread([this] { run(); });
+}
+
+void AudioStreamer::run() {
+    std::unique_lock lock(mutex_);
+    while (!stop_) {
+        std::erase_if(streams_, [](const std::weak_ptr<ClipStream>& s) { return s.expired(); });
+        std::vector<std::shared_ptr<ClipStream>> streams;
+        for (const std::weak_ptr<ClipStream>& weak : streams_)
+            if (auto stream = weak.lock()) streams.push_back(std::move(stream));
+        woken_ = false;
+        lock.unlock();
+
+        bool busy = false;
+        for (const auto& stream : streams) busy = stream->Fill() || busy;
+        std::vector<std::string> errors;
+        for (const auto& stream : streams)
+            if (std::string reason; stream->TakeError(reason))
+                errors.push_back("audio: cannot read clip " + stream->opening().file().string() + ": " + reason);
+        // A stream may go here, with the last hold on it.
+        streams.clear();
+
+        lock.lock();
+        errors_.insert(errors_.end(), errors.begin(), errors.end());
+        if (busy) continue;
+        if (!jobs_.empty()) {
+            std::function<void()> job = std::move(jobs_.front());
+            jobs_.erase(jobs_.begin());
+            lock.unlock();
+            job();
+            job = nullptr;
+            lock.lock();
+            continue;
+        }
+        wake_.wait_for(lock, kIdleWait, [this] { return stop_ || woken_; });
+    }
+}
+
+}  // namespace platform

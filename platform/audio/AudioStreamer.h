@@ -1,0 +1,48 @@
+#pragma once
+// The streaming thread: keeps every playing stream decoded ahead of its voice, a block at a
+// time and each in turn, and does the decoding that can wait (clips a scene will play, decoded
+// before they are needed). It starts with the first thing it is given. What goes wrong there
+// is handed back to the main thread to log.
+#include <condition_variable>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/audio/ClipStream.h"
+
+namespace platform {
+
+class AudioStreamer {
+public:
+    AudioStreamer() = default;
+    ~AudioStreamer();
+    AudioStreamer(const AudioStreamer&) = delete;
+    AudioStreamer& operator=(const AudioStreamer&) = delete;
+
+    // Main thread. Kept decoded ahead for as long as something else holds it.
+    void Add(const std::shared_ptr<ClipStream>& stream);
+    // Work for the thread when it has nothing more pressing.
+    void Post(std::function<void()> job);
+    // Looks again at once (a voice jumped).
+    void Wake();
+    // Lines for the log, one for each stream that met a broken file since the last call.
+    std::vector<std::string> TakeErrors();
+
+private:
+    void start();
+    void run();
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    bool woken_ = false;
+    bool stop_ = false;
+    std::vector<std::weak_ptr<ClipStream>> streams_;
+    std::vector<std::function<void()>> jobs_;
+    std::vector<std::string> errors_;
+    std::thread thread_;
+};
+
+}  // namespace platform
