@@ -1,8 +1,11 @@
 #pragma once
-// Textures and sprites from PNG files, decoded once per path for the whole process. A file
-// that cannot be read gives one error line naming it and a magenta placeholder, so the gap shows.
+// Textures and sprites from PNG files, once per path for the whole process. Loading one reads
+// only its header (and the sprite's JSON settings); its pixels are decoded when first needed. A
+// file that cannot be read gives one error line naming it and a magenta placeholder, so the
+// gap shows.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/render/Sprite.h"
 #include "platform/render/Texture.h"
@@ -16,6 +19,8 @@ public:
     static std::shared_ptr<const Sprite> LoadSprite(const std::string& pngPath);
     // Forgets every image (tests start each case afresh); what is still held stays valid.
     static void Clear();
+    // The textures loaded since the last call and not decoded yet, for decoding ahead of drawing.
+    static std::vector<std::shared_ptr<const Texture>> TakeUndecoded();
 };
 
 }  // namespace platform

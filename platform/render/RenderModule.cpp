@@ -5,6 +5,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Screen.h"
 #include "platform/render/Camera.h"
+#include "platform/render/ImageAssets.h"
 #include "platform/render/RendererComponent.h"
 
 namespace platform {
@@ -28,6 +29,7 @@ void RenderModule::RequestScreenshot(std::string path) {
 
 void RenderModule::BeginFrame() {
     followTarget(renderer_);
+    if (!drawOnlyForScreenshots_) decoder_.Add(ImageAssets::TakeUndecoded());
 }
 
 void RenderModule::Render() {

@@ -2,13 +2,15 @@
 // The render step of the frame: the main camera's background, then every live renderer of the
 // loaded scenes in sorting order (hierarchy order among equals). The frame is shown at the end
 // of the frame, so modules that render after this one (the user interface) draw on top and
-// end-of-frame routines still see it. Keeps Screen at the target's size.
+// end-of-frame routines still see it. Keeps Screen at the target's size. When it draws every
+// frame, images loaded (by a scene, a template) are decoded ahead on other threads.
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/core/Engine.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/TextureDecoder.h"
 
 namespace platform {
 
@@ -34,6 +36,7 @@ public:
 private:
     Engine& engine_;
     Renderer renderer_;
+    TextureDecoder decoder_;
     std::vector<std::string> screenshots_;
     int failedScreenshots_ = 0;
     bool drawOnlyForScreenshots_ = false;

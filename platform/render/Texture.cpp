@@ -1,27 +1,77 @@
 #include "platform/render/Texture.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
+
+#include <utility>
+
+#include "platform/core/Log.h"
 
 namespace platform {
+namespace {
 
-Texture::Texture(SDL_Surface* pixels, std::string path) : pixels_(pixels), path_(std::move(path)) {}
+SDL_Surface* filled(int width, int height) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 255, 0, 255, 255));
+    return surface;
+}
+
+}  // namespace
+
+Texture::Texture(SDL_Surface* pixels, std::string path)
+    : path_(std::move(path)), width_(pixels->w), height_(pixels->h), pixels_(pixels) {
+    std::call_once(decodeOnce_, [] {});
+    decoded_ = true;
+}
+
+Texture::Texture(std::string path, int width, int height)
+    : path_(std::move(path)), width_(width), height_(height) {}
 
 Texture::~Texture() {
     SDL_FreeSurface(pixels_);
 }
 
 std::shared_ptr<Texture> Texture::Placeholder(std::string path) {
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormat(0, placeholderSize, placeholderSize, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 255, 0, 255, 255));
-    return std::make_shared<Texture>(surface, std::move(path));
+    return std::make_shared<Texture>(filled(placeholderSize, placeholderSize), std::move(path));
 }
 
-int Texture::width() const {
-    return pixels_->w;
+SDL_Surface* Texture::pixels() const {
+    Decode();
+    std::lock_guard lock(errorMutex_);
+    if (!error_.empty()) Log::Error(std::exchange(error_, {}));
+    return pixels_;
 }
-int Texture::height() const {
-    return pixels_->h;
+
+void Texture::Decode() const {
+    std::call_once(decodeOnce_, [this] { decode(); });
+}
+
+bool Texture::decoded() const {
+    return decoded_.load(std::memory_order_acquire);
+}
+
+void Texture::decode() const {
+    std::string reason;
+    if (SDL_Surface* loaded = IMG_Load(path_.c_str())) {
+        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(loaded);
+        // The header promised its size; sprites were cut and laid out by it.
+        if (rgba && rgba->w == width_ && rgba->h == height_) {
+            pixels_ = rgba;
+            decoded_.store(true, std::memory_order_release);
+            return;
+        }
+        reason = rgba ? "its size changed since it was loaded" : SDL_GetError();
+        SDL_FreeSurface(rgba);
+    } else {
+        reason = IMG_GetError();
+    }
+    {
+        std::lock_guard lock(errorMutex_);
+        error_ = "render: cannot load texture " + path_ + ": " + reason;
+    }
+    pixels_ = filled(width_, height_);
+    decoded_.store(true, std::memory_order_release);
 }
 
 }  // namespace platform

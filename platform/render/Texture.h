@@ -1,7 +1,11 @@
 #pragma once
-// A decoded image, kept in memory as 8-bit RGBA. Any renderer uploads it on first draw, so
-// sprites load (for scenes, tests, tools) whether or not something draws them.
+// An image, kept in memory as 8-bit RGBA once decoded. Its size is known from the file's header
+// alone; the pixels are decoded the first time they are needed (drawn, or decoded ahead for a
+// scene about to be drawn), so loading a scene costs no decoding and a run that draws nothing
+// decodes nothing. Any renderer uploads it on first draw.
+#include <atomic>
 #include <memory>
+#include <mutex>
 #include <string>
 
 struct SDL_Surface;
@@ -14,6 +18,8 @@ public:
 
     // Takes ownership of `pixels`, which must be SDL_PIXELFORMAT_RGBA32.
     Texture(SDL_Surface* pixels, std::string path);
+    // The image file at `path`, `width` by `height` pixels by its header, decoded when needed.
+    Texture(std::string path, int width, int height);
     ~Texture();
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
@@ -21,15 +27,29 @@ public:
     // Opaque magenta, standing in for an image that could not be read.
     static std::shared_ptr<Texture> Placeholder(std::string path);
 
-    SDL_Surface* pixels() const { return pixels_; }
-    int width() const;
-    int height() const;
+    // Decodes the file on the first call, from any thread (a second caller waits for the first);
+    // a file that turns out broken decodes to magenta of its size, with one error line.
+    SDL_Surface* pixels() const;
+    // Decodes without logging, for a thread other than the main one; a broken file's line is
+    // written by the next pixels().
+    void Decode() const;
+    bool decoded() const;
+    int width() const { return width_; }
+    int height() const { return height_; }
     // The file it came from.
     const std::string& path() const { return path_; }
 
 private:
-    SDL_Surface* pixels_;
+    void decode() const;
+
     std::string path_;
+    int width_;
+    int height_;
+    mutable std::once_flag decodeOnce_;
+    mutable std::atomic<bool> decoded_{false};
+    mutable SDL_Surface* pixels_ = nullptr;
+    mutable std::string error_;  // why decoding failed, until it is logged
+    mutable std::mutex errorMutex_;
 };
 
 }  // namespace platform

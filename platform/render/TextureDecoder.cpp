@@ -1,0 +1,59 @@
+#include "platform/render/TextureDecoder.h"
+
+#include <algorithm>
+
+#include "platform/render/Texture.h"
+
+namespace platform {
+namespace {
+
+// Beyond a few, threads only wait for the disk and for each other.
+constexpr unsigned kMaxThreads = 4;
+
+}  // namespace
+
+TextureDecoder::~TextureDecoder() {
+    {
+        std::lock_guard lock(mutex_);
+        stop_ = true;
+        queue_.clear();
+    }
+    work_.notify_all();
+    for (std::thread& thread : threads_) thread.join();
+}
+
+void TextureDecoder::Add(std::vector<std::shared_ptr<const Texture>> textures) {
+    if (textures.empty()) return;
+    {
+        std::lock_guard lock(mutex_);
+        for (auto& texture : textures) queue_.push_back(std::move(texture));
+        const unsigned wanted = std::clamp(std::thread::hardware_concurrency(), 2u, kMaxThreads + 1) - 1;
+        while (threads_.size() < std::min<std::size_t>(wanted, queue_.size()))
+            threads_.emplace_back([this] { run(); });
+    }
+    work_.notify_all();
+}
+
+void TextureDecoder::Wait() {
+    std::unique_lock lock(mutex_);
+    done_.wait(lock, [this] { return queue_.empty() && busy_ == 0; });
+}
+
+void TextureDecoder::run() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        work_.wait(lock, [this] { return stop_ || !queue_.empty(); });
+        if (stop_) return;
+        std::shared_ptr<const Texture> texture = std::move(queue_.front());
+        queue_.pop_front();
+        ++busy_;
+        lock.unlock();
+        texture->Decode();
+        texture.reset();
+        lock.lock();
+        --busy_;
+        if (queue_.empty() && busy_ == 0) done_.notify_all();
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,39 @@
+#pragma once
+// Decodes textures ahead of their first draw, on a few threads of its own, so that a scene's
+// images are ready by the time it shows them. One the main thread needs first is decoded there
+// (or waited for, when a thread has it in hand).
+#include <condition_variable>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace platform {
+
+class Texture;
+
+class TextureDecoder {
+public:
+    TextureDecoder() = default;
+    ~TextureDecoder();
+    TextureDecoder(const TextureDecoder&) = delete;
+    TextureDecoder& operator=(const TextureDecoder&) = delete;
+
+    void Add(std::vector<std::shared_ptr<const Texture>> textures);
+    // Until every texture added so far is decoded.
+    void Wait();
+
+private:
+    void run();
+
+    std::mutex mutex_;
+    std::condition_variable work_;
+    std::condition_variable done_;
+    std::deque<std::shared_ptr<const Texture>> queue_;
+    int busy_ = 0;
+    bool stop_ = false;
+    std::vector<std::thread> threads_;
+};
+
+}  // namespace platform
