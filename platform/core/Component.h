@@ -1,8 +1,11 @@
 #pragma once
 // Components: what a scene object is made of. Behaviours add an enabled flag, resumable
 // routines and named delayed calls. The engine calls the lifecycle hooks at fixed moments.
+#include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "platform/core/GameObject.h"
@@ -10,6 +13,15 @@
 #include "platform/core/Routine.h"
 
 namespace platform {
+
+// The per-frame hooks a component's type has of its own, so that a frame calls no empty ones.
+enum FrameHook : unsigned {
+    kStartHook = 1,
+    kFixedUpdateHook = 2,
+    kUpdateHook = 4,
+    kLateUpdateHook = 8,
+    kAllFrameHooks = 15,
+};
 
 class Component : public Object {
 public:
@@ -50,8 +62,15 @@ protected:
 private:
     friend class Engine;
     friend class GameObject;
+    template <class T, class... Args>
+    friend std::shared_ptr<T> MakeComponent(Args&&... args);
+
+    // Told as the component goes live (before OnEnable) or stops (after OnDisable), for the
+    // engine's modules to keep their lists of what they draw or lay out; not a game hook.
+    virtual void liveChanged(bool /*live*/) {}
 
     GameObject* gameObject_ = nullptr;
+    unsigned frameHooks_ = kAllFrameHooks;
     bool enabled_ = true;
     bool awoken_ = false;
     bool live_ = false;     // OnEnable has run and OnDisable has not
@@ -60,6 +79,29 @@ private:
     bool removed_ = false;     // OnDestroy has run; the memory goes with its object's list
     int updateIndex_ = -1;  // place in the engine's update list while live
 };
+
+// The hooks of `T` that are its own (or a base's below Component): a hook that `T` cannot be
+// seen to leave alone counts as its own.
+template <class T>
+constexpr unsigned FrameHooksOf() {
+    using Hook = void (Component::*)();
+    unsigned hooks = 0;
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::Start), Hook>; }) hooks |= kStartHook;
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::FixedUpdate), Hook>; })
+        hooks |= kFixedUpdateHook;
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::Update), Hook>; }) hooks |= kUpdateHook;
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::LateUpdate), Hook>; })
+        hooks |= kLateUpdateHook;
+    return hooks;
+}
+
+// A new component that knows which frame hooks its type has.
+template <class T, class... Args>
+std::shared_ptr<T> MakeComponent(Args&&... args) {
+    auto component = std::make_shared<T>(std::forward<Args>(args)...);
+    component->frameHooks_ = FrameHooksOf<T>();
+    return component;
+}
 
 class Behaviour : public Component {
 public:

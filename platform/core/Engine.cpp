@@ -23,7 +23,7 @@ void forEachInTree(GameObject& root, F&& visit) {
 
 }  // namespace
 
-Engine::Engine() : previous_(currentEngine) {
+Engine::Engine() : modulesVersion_(++moduleChanges), previous_(currentEngine) {
     currentEngine = this;
     Trace::clock([this](nlohmann::ordered_json& line) {
         line["frame"] = clock_.frameCount;
@@ -40,6 +40,7 @@ Engine::~Engine() {
                 for (const auto& c : std::vector(object.components_)) teardown(*c);
             });
     modules_.clear();
+    modulesVersion_ = ++moduleChanges;
     objects_.clear();
     currentEngine = previous_;
     if (previous_)
@@ -63,6 +64,7 @@ Engine* Engine::currentOrNull() {
 
 void Engine::AddModule(std::shared_ptr<EngineModule> module) {
     modules_.push_back(std::move(module));
+    modulesVersion_ = ++moduleChanges;
 }
 
 void Engine::reportFailure(const Component& component, std::string_view what, const char* message) {
@@ -74,6 +76,7 @@ GameObject& Engine::CreateObject(std::string name, Transform* parent, Scene* sce
     object->name(std::move(name));
     GameObject& created = *object;
     objects_.push_back(std::move(object));
+    Transform::noteHierarchyChange();
     if (parent) {
         created.transform_.parent_ = parent;
         parent->children_.push_back(&created.transform_);
@@ -98,11 +101,13 @@ void Engine::Refresh(Component& c) {
     if (wanted && !c.live_) {
         c.live_ = true;
         addToUpdates(c);
+        c.liveChanged(true);
         Guard(c, "OnEnable", [&] { c.OnEnable(); });
     } else if (!wanted && c.live_) {
         c.live_ = false;
         removeFromUpdates(c);
         Guard(c, "OnDisable", [&] { c.OnDisable(); });
+        c.liveChanged(false);
     }
     if (!active)
         if (auto* behaviour = dynamic_cast<Behaviour*>(&c)) routines_.StopAll(*behaviour);
@@ -117,7 +122,9 @@ void Engine::RefreshTree(GameObject& root) {
     });
 }
 
+// Only components with frame hooks of their own: a frame calls no empty hooks.
 void Engine::addToUpdates(Component& c) {
+    if (c.frameHooks_ == 0) return;
     c.updateIndex_ = static_cast<int>(updates_.size());
     updates_.push_back(&c);
 }
@@ -134,15 +141,16 @@ void Engine::runStarts() {
         Component* c = updates_[i];
         if (!c || c->started_ || !c->live_) continue;
         c->started_ = true;
-        Guard(*c, "Start", [c] { c->Start(); });
+        if (c->frameHooks_ & kStartHook) Guard(*c, "Start", [c] { c->Start(); });
     }
 }
 
-void Engine::runUpdates(void (Component::*hook)()) {
+void Engine::runUpdates(void (Component::*hook)(), unsigned which) {
     const size_t count = updates_.size();
     for (size_t i = 0; i < count; ++i) {
         Component* c = updates_[i];
-        if (c && c->started_ && c->live_) Guard(*c, "update", [c, hook] { (c->*hook)(); });
+        if (c && c->started_ && c->live_ && (c->frameHooks_ & which))
+            Guard(*c, "update", [c, hook] { (c->*hook)(); });
     }
 }
 
@@ -169,13 +177,13 @@ void Engine::Step(double realDelta) {
             break;
         }
         clock_.fixedAccumulator -= Clock::fixedStep;
-        runUpdates(&Component::FixedUpdate);
+        runUpdates(&Component::FixedUpdate, kFixedUpdateHook);
     }
     runStarts();
-    runUpdates(&Component::Update);
+    runUpdates(&Component::Update, kUpdateHook);
     routines_.ResumeDue(clock_.frameCount, clock_.time, clock_.realtime);
     fireInvokes();
-    runUpdates(&Component::LateUpdate);
+    runUpdates(&Component::LateUpdate, kLateUpdateHook);
     for (const auto& m : modules_) m->AfterLateUpdate();
     for (const auto& m : modules_) m->Render();
     routines_.inEndOfFrame = true;
@@ -272,6 +280,7 @@ void Engine::retire(Component& c) {
         c.live_ = false;
         removeFromUpdates(c);
         Guard(c, "OnDisable", [&] { c.OnDisable(); });
+        c.liveChanged(false);
     }
     if (auto* behaviour = dynamic_cast<Behaviour*>(&c)) {
         routines_.StopAll(*behaviour);
@@ -292,6 +301,7 @@ void Engine::removeObject(GameObject& object) {
         for (const auto& c : std::vector(o.components_)) teardown(*c);
     });
     forEachInTree(object, [](GameObject& o) { o.removed_ = true; });
+    Transform::noteHierarchyChange();
     if (object.transform_.parent_)
         object.transform_.detach();
     else if (object.scene_)
@@ -308,6 +318,7 @@ void Engine::removeComponent(Component& component) {
 void Engine::DontDestroyOnLoad(GameObject& object) {
     GameObject& root = object.transform_.root()->gameObject();
     if (root.scene_ == &scenes_.persistentScene() || root.isTemplate()) return;
+    Transform::noteHierarchyChange();
     if (root.scene_) std::erase(root.scene_->roots_, &root);
     root.scene_ = &scenes_.persistentScene();
     root.scene_->roots_.push_back(&root);
@@ -330,10 +341,12 @@ void Engine::DiscardScene(Scene& scene) {
         });
     }
     scene.roots_.clear();
+    Transform::noteHierarchyChange();
     std::erase_if(objects_, [](const auto& o) { return o->removed_; });
 }
 
 void Engine::ActivateScene(Scene& scene) {
+    Transform::noteHierarchyChange();
     const std::vector<GameObject*> roots = scene.roots_;
     for (GameObject* root : roots) {
         if (root->destroying_) continue;

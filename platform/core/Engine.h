@@ -1,6 +1,8 @@
 #pragma once
 // The engine: owns every scene object, runs the lifecycle and the frame loop, and hosts the
 // modules (input, physics, render, audio) that plug into fixed steps of the frame.
+#include <atomic>
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -59,11 +61,20 @@ public:
     SceneManager& scenes() { return scenes_; }
 
     void AddModule(std::shared_ptr<EngineModule> module);
+    // Looked for once per kind and engine, then remembered: modules ask for each other every frame.
     template <class T>
     T* module() const {
-        for (const auto& m : modules_)
-            if (auto* found = dynamic_cast<T*>(m.get())) return found;
-        return nullptr;
+        struct Found {
+            std::uint64_t version = 0;
+            T* module = nullptr;
+        };
+        static thread_local Found found;
+        if (found.version != modulesVersion_) {
+            found = {modulesVersion_, nullptr};
+            for (const auto& m : modules_)
+                if ((found.module = dynamic_cast<T*>(m.get()))) break;
+        }
+        return found.module;
     }
 
     // Application notifications to every live component (and module). A pause takes effect
@@ -150,7 +161,7 @@ private:
                          std::vector<std::pair<const Component*, Component*>>& copied);
     void reportFailure(const Component& component, std::string_view what, const char* message);
     void runStarts();
-    void runUpdates(void (Component::*hook)());
+    void runUpdates(void (Component::*hook)(), unsigned which);
     void fireInvokes();
     void processDestroys(bool all);
     // Destroy's immediate part: the tree (or the component) marked and disabled.
@@ -172,6 +183,9 @@ private:
     std::vector<PendingDestroy> pending_;
     std::vector<InvokeEntry> invokes_;
     std::vector<std::shared_ptr<EngineModule>> modules_;
+    // Unique to this engine's current set of modules among all engines of the process.
+    std::uint64_t modulesVersion_;
+    static inline std::atomic<std::uint64_t> moduleChanges{0};
     int suspended_ = 0;
     bool paused_ = false;
     bool quitRequested_ = false;

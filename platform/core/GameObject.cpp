@@ -65,6 +65,7 @@ void GameObject::attach(std::shared_ptr<Component> component) {
 }
 
 void GameObject::hierarchyChanged(bool wasActiveInHierarchy, Scene* oldScene, bool wasRoot) {
+    Transform::noteHierarchyChange();
     const bool isRoot = transform_.parent() == nullptr;
     if (wasRoot && !isRoot && scene_) {
         std::erase(scene_->roots_, this);
@@ -84,6 +85,7 @@ int GameObject::rootIndex() const {
 
 void GameObject::rootIndex(int index) {
     if (!scene_) return;
+    Transform::noteHierarchyChange();
     auto& roots = scene_->roots_;
     std::erase(roots, this);
     index = std::clamp(index, 0, static_cast<int>(roots.size()));

@@ -13,6 +13,8 @@ namespace platform {
 class Component;
 class Scene;
 class Engine;
+template <class T, class... Args>
+std::shared_ptr<T> MakeComponent(Args&&... args);
 
 class GameObject final : public Object {
 public:
@@ -42,7 +44,7 @@ public:
 
     template <class T, class... Args>
     T* AddComponent(Args&&... args) {
-        auto component = std::make_shared<T>(std::forward<Args>(args)...);
+        auto component = MakeComponent<T>(std::forward<Args>(args)...);
         T* raw = component.get();
         attach(std::move(component));
         return raw;

@@ -31,6 +31,7 @@ Vec3 multiply(Vec3 a, Vec3 b) {
 void Transform::detach() {
     if (!parent_) return;
     ++placementChanges_;
+    noteHierarchyChange();
     auto& siblings = parent_->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     parent_ = nullptr;
@@ -47,6 +48,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     Scene* oldScene = gameObject_.scene();
     detach();
     ++placementChanges_;
+    noteHierarchyChange();
     parent_ = parent;
     if (parent) parent->children_.push_back(this);
     if (worldPositionStays) {
@@ -74,6 +76,7 @@ void Transform::SetSiblingIndex(int index) {
         gameObject_.rootIndex(index);
         return;
     }
+    noteHierarchyChange();
     auto& siblings = parent_->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     index = std::clamp(index, 0, static_cast<int>(siblings.size()));

@@ -54,6 +54,9 @@ public:
     // Counts the changes of any transform's placement or parent, so that what follows
     // transforms (the 2D physics world) can tell whether anything moved since it last looked.
     static std::uint64_t placementChanges() { return placementChanges_; }
+    // Counts the changes of the tree itself: parents, sibling and root order, objects and
+    // scenes coming and going, so that lists kept in hierarchy order know when to sort again.
+    static std::uint64_t hierarchyChanges() { return hierarchyChanges_; }
 
 private:
     friend class GameObject;
@@ -66,7 +69,10 @@ private:
         ++placementChanges_;
     }
 
+    static void noteHierarchyChange() { ++hierarchyChanges_; }
+
     static inline std::uint64_t placementChanges_ = 0;
+    static inline std::uint64_t hierarchyChanges_ = 0;
 
     GameObject& gameObject_;
     Transform* parent_ = nullptr;

@@ -5,6 +5,7 @@
 #include <string>
 #include <typeindex>
 
+#include "platform/core/Component.h"
 #include "platform/core/TypeInfo.h"
 #include "platform/reflect/Codec.h"
 
@@ -81,7 +82,7 @@ TypeInfo describe(std::string name) {
 template <class T>
 void RegisterComponent(std::string name) {
     TypeInfo info = describe<T>(std::move(name));
-    info.createComponent = [] { return std::make_shared<T>(); };
+    info.createComponent = [] { return MakeComponent<T>(); };
     TypeRegistry::instance().Add(std::move(info));
 }
 

@@ -4,6 +4,7 @@
 // of the frame, so modules that render after this one (the user interface) draw on top and
 // end-of-frame routines still see it. Keeps Screen at the target's size. When it draws every
 // frame, images loaded (by a scene, a template) are decoded ahead on other threads.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,9 +15,16 @@
 
 namespace platform {
 
+class RendererComponent;
+
 class RenderModule : public EngineModule {
 public:
     RenderModule(Engine& engine, std::unique_ptr<RenderTarget> target);
+
+    // Live renderers come and go through these (see RendererComponent); the draw order is
+    // sorted again only when they, their sorting orders or the hierarchy changed.
+    void Add(RendererComponent& renderer);
+    void Remove(RendererComponent& renderer);
 
     Renderer& renderer() { return renderer_; }
     // Writes this frame as a PNG just before it is shown.
@@ -34,8 +42,16 @@ public:
     void EndFrame() override;
 
 private:
+    // The live renderers in drawing order.
+    const std::vector<RendererComponent*>& drawOrder();
+
     Engine& engine_;
     Renderer renderer_;
+    std::vector<RendererComponent*> renderers_;
+    std::vector<RendererComponent*> drawOrder_;
+    bool sorted_ = false;
+    std::uint64_t sortedAtHierarchy_ = 0;
+    std::uint64_t sortedAtSorting_ = 0;
     TextureDecoder decoder_;
     std::vector<std::string> screenshots_;
     int failedScreenshots_ = 0;

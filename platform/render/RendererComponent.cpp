@@ -1,6 +1,8 @@
 #include "platform/render/RendererComponent.h"
 
+#include "platform/core/Engine.h"
 #include "platform/core/Transform.h"
+#include "platform/render/RenderModule.h"
 
 namespace platform {
 
@@ -9,6 +11,21 @@ Affine2D LocalToWorld(const Transform& transform) {
     const Vec2 xAxis = transform.TransformPoint({1, 0, 0}).xy() - origin;
     const Vec2 yAxis = transform.TransformPoint({0, 1, 0}).xy() - origin;
     return {xAxis.x, xAxis.y, yAxis.x, yAxis.y, origin.x, origin.y};
+}
+
+void RendererComponent::sortingOrder(int value) {
+    if (value == sortingOrder_) return;
+    sortingOrder_ = value;
+    ++sortingChanges_;
+}
+
+void RendererComponent::liveChanged(bool live) {
+    RenderModule* render = gameObject().engine().module<RenderModule>();
+    if (!render) return;
+    if (live)
+        render->Add(*this);
+    else
+        render->Remove(*this);
 }
 
 Material& RendererComponent::material() {

@@ -2,6 +2,7 @@
 // What the world pass draws: sprites, meshes and particles. Each has an enabled flag, a sorting
 // order (lower first; equal orders keep hierarchy order) and a material shared with others
 // until its own copy is asked for.
+#include <cstdint>
 #include <memory>
 
 #include "platform/core/Component.h"
@@ -23,7 +24,9 @@ public:
     bool enabled() const { return enabledFlag(); }
     void enabled(bool value) { enabledFlag(value); }
     int sortingOrder() const { return sortingOrder_; }
-    void sortingOrder(int value) { sortingOrder_ = value; }
+    void sortingOrder(int value);
+    // Counts the changes of any renderer's sorting order, for the draw order kept between frames.
+    static std::uint64_t sortingChanges() { return sortingChanges_; }
 
     // This renderer's own material: made on first use as a copy of the shared one, so changing
     // it changes no other renderer.
@@ -43,6 +46,9 @@ protected:
     RendererComponent() = default;
 
 private:
+    void liveChanged(bool live) override;
+
+    static inline std::uint64_t sortingChanges_ = 0;
     int sortingOrder_ = 0;
     std::shared_ptr<Material> material_;
     bool ownMaterial_ = false;

@@ -87,4 +87,8 @@ void Canvas::OnEnable() {
     LayOut();
 }
 
+void Canvas::liveChanged(bool) {
+    LayoutChanges::Note();
+}
+
 }  // namespace platform

@@ -12,6 +12,7 @@
 #include "platform/reflect/Fields.h"
 #include "platform/render/Affine2D.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/LayoutChanges.h"
 #include "platform/ui/Rect.h"
 #include "platform/ui/RectLayout.h"
 
@@ -22,26 +23,47 @@ public:
     enum class RenderMode { ScreenSpaceOverlay = 0, ScreenSpaceCamera = 1 };
 
     RenderMode renderMode() const { return renderMode_; }
-    void renderMode(RenderMode value) { renderMode_ = value; }
+    void renderMode(RenderMode value) {
+        renderMode_ = value;
+        LayoutChanges::Note();
+    }
     // The camera of ScreenSpaceCamera; the main camera when unset. Without either the canvas
     // is placed as an overlay.
     Camera* worldCamera() const { return worldCamera_.get(); }
-    void worldCamera(Camera* value) { worldCamera_ = value; }
+    void worldCamera(Camera* value) {
+        worldCamera_ = value;
+        LayoutChanges::Note();
+    }
     // How far in front of the camera, in world units along z.
     float planeDistance() const { return planeDistance_; }
-    void planeDistance(float value) { planeDistance_ = value; }
+    void planeDistance(float value) {
+        planeDistance_ = value;
+        LayoutChanges::Note();
+    }
     int sortingOrder() const { return sortingOrder_; }
-    void sortingOrder(int value) { sortingOrder_ = value; }
+    void sortingOrder(int value) {
+        sortingOrder_ = value;
+        LayoutChanges::Note();
+    }
     Vec2 referenceResolution() const { return referenceResolution_; }
-    void referenceResolution(Vec2 value) { referenceResolution_ = value; }
+    void referenceResolution(Vec2 value) {
+        referenceResolution_ = value;
+        LayoutChanges::Note();
+    }
     // 0 follows the screen's width, 1 its height.
     float matchWidthOrHeight() const { return matchWidthOrHeight_; }
-    void matchWidthOrHeight(float value) { matchWidthOrHeight_ = value; }
+    void matchWidthOrHeight(float value) {
+        matchWidthOrHeight_ = value;
+        LayoutChanges::Note();
+    }
     // In front of a camera, the camera's orthographic size at which the canvas has the scale
     // above; a camera zoomed out to a larger size shrinks the canvas with the world, so the
     // canvas shows more units. 0 keeps the scale whatever the camera's size.
     float referenceOrthographicSize() const { return referenceOrthographicSize_; }
-    void referenceOrthographicSize(float value) { referenceOrthographicSize_ = value; }
+    void referenceOrthographicSize(float value) {
+        referenceOrthographicSize_ = value;
+        LayoutChanges::Note();
+    }
 
     // Screen pixels per canvas unit.
     float scaleFactor() const;
@@ -70,6 +92,7 @@ public:
     }
 
 private:
+    void liveChanged(bool live) override;
     // The camera it stands in front of; nullptr for an overlay.
     const Camera* camera() const;
 

@@ -40,7 +40,7 @@ EventSystem* EventSystem::current() {
 
 std::vector<Graphic*> EventSystem::RaycastAll(Vec2 screenPoint) const {
     std::vector<Graphic*> hits;
-    const std::vector<Widget> widgets = CollectWidgets(engine_);
+    const std::vector<Widget> widgets = widgets_.Current();
     for (const Widget& widget : widgets | std::views::reverse) {
         if (!widget.graphic->raycastTarget()) continue;
         const Affine2D& m = widget.localToScreen;

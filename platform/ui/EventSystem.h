@@ -21,10 +21,11 @@ class Component;
 class Engine;
 class GameObject;
 class Graphic;
+class WidgetList;
 
 class EventSystem {
 public:
-    explicit EventSystem(Engine& engine) : engine_(engine) {}
+    EventSystem(Engine& engine, WidgetList& widgets) : engine_(engine), widgets_(widgets) {}
     EventSystem(const EventSystem&) = delete;
     EventSystem& operator=(const EventSystem&) = delete;
 
@@ -74,6 +75,7 @@ private:
     GameObject* topmost(Vec2 screenPoint) const;
 
     Engine& engine_;
+    WidgetList& widgets_;
     std::map<int, Held> held_;
 };
 

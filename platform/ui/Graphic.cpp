@@ -1,5 +1,6 @@
 #include "platform/ui/Graphic.h"
 
+#include "platform/ui/LayoutChanges.h"
 #include "platform/ui/RectLayout.h"
 
 namespace platform {
@@ -10,6 +11,14 @@ Color Graphic::drawnColor() const {
 
 Rect Graphic::rect() const {
     return LocalRect(gameObject());
+}
+
+}  // namespace platform
+
+namespace platform {
+
+void Graphic::liveChanged(bool) {
+    LayoutChanges::Note();
 }
 
 }  // namespace platform

@@ -36,6 +36,8 @@ protected:
     Graphic() = default;
 
 private:
+    void liveChanged(bool live) override;
+
     Color color_{};
     bool raycastTarget_ = true;
     Color tint_{};

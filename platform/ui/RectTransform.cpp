@@ -2,6 +2,7 @@
 
 #include "platform/render/RendererComponent.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/LayoutChanges.h"
 #include "platform/ui/RectLayout.h"
 
 namespace platform {
@@ -63,8 +64,13 @@ void RectTransform::OnEnable() {
     layOut();
 }
 
+void RectTransform::liveChanged(bool) {
+    LayoutChanges::Note();
+}
+
 // Game code reads positions right after changing a rectangle, so it is laid out at once.
 void RectTransform::layOut() {
+    LayoutChanges::Note();
     Canvas* canvas = Canvas::RootOf(gameObject());
     if (!canvas) return;
     if (&canvas->gameObject() == &gameObject()) {

@@ -49,6 +49,7 @@ public:
     }
 
 private:
+    void liveChanged(bool live) override;
     void layOut();
 
     Vec2 anchorMin_{0.5f, 0.5f};

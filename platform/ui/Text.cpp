@@ -1,5 +1,6 @@
 #include "platform/ui/Text.h"
 
+#include "platform/ui/LayoutChanges.h"
 #include "platform/ui/WidgetPainter.h"
 #include "platform/ui/WidgetTrace.h"
 
@@ -8,6 +9,7 @@ namespace platform {
 void Text::text(std::string value) {
     if (value == text_) return;
     text_ = std::move(value);
+    LayoutChanges::Note();
     TraceWidget(*this, "text", {{"value", text_}});
 }
 

@@ -5,6 +5,7 @@
 
 #include "platform/reflect/Fields.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/LayoutChanges.h"
 #include "platform/ui/WidgetLook.h"
 
 namespace platform {
@@ -15,11 +16,20 @@ public:
     const std::string& text() const { return text_; }
     void text(std::string value);
     const std::string& font() const { return font_; }
-    void font(std::string value) { font_ = std::move(value); }
+    void font(std::string value) {
+        font_ = std::move(value);
+        LayoutChanges::Note();
+    }
     int fontSize() const { return fontSize_; }
-    void fontSize(int value) { fontSize_ = value; }
+    void fontSize(int value) {
+        fontSize_ = value;
+        LayoutChanges::Note();
+    }
     TextAnchor alignment() const { return alignment_; }
-    void alignment(TextAnchor value) { alignment_ = value; }
+    void alignment(TextAnchor value) {
+        alignment_ = value;
+        LayoutChanges::Note();
+    }
 
     void Draw(WidgetPainter& painter, const Rect& rect, const Affine2D& localToScreen) const override;
 

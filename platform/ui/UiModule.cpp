@@ -1,7 +1,6 @@
 #include "platform/ui/UiModule.h"
 
 #include "platform/render/RenderModule.h"
-#include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/WidgetPainter.h"
 #include "platform/ui/Widgets.h"
@@ -9,14 +8,14 @@
 namespace platform {
 
 void UiModule::BeginFrame() {
-    for (Canvas* canvas : RootCanvases(engine_)) canvas->LayOut();
+    widgets_.Refresh();
 }
 
 void UiModule::Render() {
     RenderModule* render = engine_.module<RenderModule>();
     if (!render || !render->drawsThisFrame()) return;
     WidgetPainter painter(render->renderer());
-    for (const Widget& widget : CollectWidgets(engine_))
+    for (const Widget& widget : widgets_.Current())
         widget.graphic->Draw(painter, widget.rect, widget.localToScreen);
 }
 

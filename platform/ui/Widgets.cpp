@@ -4,9 +4,11 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Screen.h"
 #include "platform/render/RendererComponent.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/LayoutChanges.h"
 
 namespace platform {
 
@@ -21,22 +23,51 @@ std::vector<Canvas*> RootCanvases(const Engine& engine) {
     return roots;
 }
 
-std::vector<Widget> WidgetsOf(Canvas& canvas) {
-    std::vector<Widget> widgets;
-    const Affine2D worldToScreen = canvas.WorldToScreen();
-    canvas.LayOut([&](GameObject& object, const Rect& rect) {
-        for (Graphic* graphic : object.GetComponents<Graphic>())
-            if (graphic->isActiveAndEnabled())
-                widgets.push_back({graphic, rect, worldToScreen * LocalToWorld(object.transform())});
-    });
-    return widgets;
+void WidgetList::Refresh() {
+    const std::uint64_t changes = LayoutChanges::count();
+    const std::uint64_t hierarchy = Transform::hierarchyChanges();
+    if (!listed_ || changes != listedAtChanges_ || hierarchy != listedAtHierarchy_) {
+        std::vector<Laid> canvases;
+        for (Canvas* canvas : RootCanvases(engine_)) canvases.push_back(Laid{.canvas = canvas});
+        canvases_ = std::move(canvases);
+        listed_ = true;
+        listedAtChanges_ = changes;
+        listedAtHierarchy_ = hierarchy;
+    }
+    for (Laid& laid : canvases_) {
+        // The canvas stands over the screen, or in front of its camera: either moving lays it out.
+        const Affine2D view = laid.canvas->WorldToScreen();
+        if (laid.laidOut && laid.changes == changes && laid.hierarchy == hierarchy &&
+            laid.screenWidth == Screen::width() && laid.screenHeight == Screen::height() && laid.view == view)
+            continue;
+        layOut(laid);
+        laid.laidOut = true;
+        laid.changes = changes;
+        laid.hierarchy = hierarchy;
+        laid.screenWidth = Screen::width();
+        laid.screenHeight = Screen::height();
+        laid.view = view;
+    }
 }
 
-std::vector<Widget> CollectWidgets(const Engine& engine) {
+void WidgetList::layOut(Laid& laid) {
+    laid.widgets.clear();
+    laid.canvas->LayOut([&laid](GameObject& object, const Rect& rect) {
+        for (Graphic* graphic : object.GetComponents<Graphic>())
+            if (graphic->isActiveAndEnabled()) laid.widgets.push_back({graphic, rect});
+    });
+}
+
+std::vector<Widget> WidgetList::Current() {
+    Refresh();
     std::vector<Widget> widgets;
-    for (Canvas* canvas : RootCanvases(engine)) {
-        const std::vector<Widget> drawn = WidgetsOf(*canvas);
-        widgets.insert(widgets.end(), drawn.begin(), drawn.end());
+    for (const Laid& laid : canvases_) {
+        const Affine2D worldToScreen = laid.canvas->WorldToScreen();
+        for (const Listed& listed : laid.widgets)
+            // One destroyed since the last layout is gone at once.
+            if (listed.graphic->isActiveAndEnabled())
+                widgets.push_back({listed.graphic, listed.rect,
+                                   worldToScreen * LocalToWorld(listed.graphic->transform())});
     }
     return widgets;
 }

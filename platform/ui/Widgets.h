@@ -2,6 +2,7 @@
 // The live widgets of the loaded scenes in the order they are drawn, bottom first: root canvases
 // by sorting order (hierarchy order among equals), and within a canvas in hierarchy order, so
 // that children cover their parents and later siblings cover earlier ones.
+#include <cstdint>
 #include <vector>
 
 #include "platform/render/Affine2D.h"
@@ -11,6 +12,7 @@ namespace platform {
 
 class Canvas;
 class Engine;
+class GameObject;
 class Graphic;
 
 struct Widget {
@@ -23,9 +25,40 @@ struct Widget {
 
 // Live root canvases in drawing order.
 std::vector<Canvas*> RootCanvases(const Engine& engine);
-// Lays the canvas out and lists its live widgets.
-std::vector<Widget> WidgetsOf(Canvas& canvas);
-// Lays out every live root canvas and lists all their widgets.
-std::vector<Widget> CollectWidgets(const Engine& engine);
+
+// The widgets, kept from one layout to the next: a canvas is laid out (and its widgets listed)
+// again only when something it shows changed (see LayoutChanges), the hierarchy changed, or the
+// screen or its camera moved. Where each widget is on the screen is read afresh every time, so
+// animated scales and rotations show at once.
+class WidgetList {
+public:
+    explicit WidgetList(const Engine& engine) : engine_(engine) {}
+
+    // Lays out what changed since the last time.
+    void Refresh();
+    // Refreshed first.
+    std::vector<Widget> Current();
+
+private:
+    struct Listed {
+        Graphic* graphic;
+        Rect rect;
+    };
+    struct Laid {
+        Canvas* canvas = nullptr;
+        std::vector<Listed> widgets = {};
+        // What the canvas was laid out for.
+        bool laidOut = false;
+        std::uint64_t changes = 0, hierarchy = 0;
+        int screenWidth = 0, screenHeight = 0;
+        Affine2D view = {};
+    };
+    void layOut(Laid& laid);
+
+    const Engine& engine_;
+    std::vector<Laid> canvases_;
+    bool listed_ = false;
+    std::uint64_t listedAtChanges_ = 0, listedAtHierarchy_ = 0;
+};
 
 }  // namespace platform
