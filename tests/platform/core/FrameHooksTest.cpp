@@ -1,0 +1,53 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/Engine.h"
+#include "platform/core/TypeInfo.h"
+#include "platform/reflect/Register.h"
+
+namespace coretest {
+namespace {
+
+using platform::Behaviour;
+using platform::Engine;
+using platform::GameObject;
+
+std::vector<std::string> calls;
+
+// A platform-like base without frame hooks, and game components built on it that add them,
+// some out of sight (private), some through a base between.
+class Quiet : public Behaviour {};
+
+class Ticking : public Quiet {
+private:
+    void Start() override { calls.push_back("Start"); }
+    void Update() override { calls.push_back("Update"); }
+};
+
+class LateTicking : public Ticking {
+public:
+    void LateUpdate() override { calls.push_back("LateUpdate"); }
+    void FixedUpdate() override { calls.push_back("FixedUpdate"); }
+};
+
+TEST(FrameHooks, EveryHookATypeHasIsCalledHoweverTheComponentWasMade) {
+    platform::reflect::RegisterComponent<LateTicking>("FrameHooksLateTicking");
+    Engine engine;
+    GameObject::Create("Quiet").AddComponent<Quiet>();
+    GameObject::Create("Ticking").AddComponent<Ticking>();
+    const platform::TypeInfo* type = platform::TypeRegistry::instance().Find("FrameHooksLateTicking");
+    ASSERT_TRUE(type);
+    GameObject::Create("ByName").AddComponent(type->createComponent());
+    calls.clear();
+    engine.Step(0.001);
+    EXPECT_EQ(calls, (std::vector<std::string>{"Start", "Start", "Update", "Update", "LateUpdate"}));
+    calls.clear();
+    engine.Step(0.02);
+    EXPECT_EQ(calls, (std::vector<std::string>{"FixedUpdate", "Update", "Update", "LateUpdate"}));
+}
+
+}  // namespace
+}  // namespace coretest
