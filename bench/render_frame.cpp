@@ -1,10 +1,19 @@
-// Frame time drawn offscreen at 1280 x 720: the demo scene as shipped, and 1,000 sprites.
+// Frame time drawn offscreen at 1280 x 720: the demo scene as shipped, with every module it
+// plays with (audio on the null backend, 2D physics, the interface), and 1,000 sprites. A run
+// that logs an error measures the error instead, so any error stops the benchmark.
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
+#include <string>
+
+#include "Tovi/Audio/Audio.h"
 #include "game/Registration.h"
+#include "platform/audio/AudioModule.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "platform/physics2d/Physics2DWorld.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ImageAssets.h"
 #include "platform/render/OffscreenTarget.h"
@@ -13,6 +22,8 @@
 #include "platform/resources/Resources.h"
 #include "platform/resources/SceneLoader.h"
 #include "platform/runtime/Components.h"
+#include "platform/storage/DataDirectory.h"
+#include "platform/ui/UiModule.h"
 
 namespace {
 
@@ -21,16 +32,40 @@ void addRenderer(platform::Engine& engine) {
         engine, std::make_unique<platform::OffscreenTarget>(platform::PixelSize{1280, 720})));
 }
 
+// The first error logged, kept off standard error.
+struct Errors {
+    Errors() {
+        platform::Log::quiet(true);
+        platform::Log::listener([this](platform::LogLevel level, std::string_view text) {
+            if (level == platform::LogLevel::Error && first.empty()) first = text;
+        });
+    }
+    ~Errors() {
+        platform::Log::listener({});
+        platform::Log::quiet(false);
+    }
+    std::string first;
+};
+
 void DemoScene(benchmark::State& state) {
+    Errors errors;
+    platform::DataDirectory::path(std::filesystem::temp_directory_path() / "lumbra-bench-render");
     platform::Resources::contentDirectory(LUMBRA_CONTENT_DIR);
     platform::RegisterComponents();
     RegisterGameTypes();
     platform::Engine engine;
     platform::SceneLoader::Install(engine);
+    engine.AddModule(
+        std::make_shared<platform::AudioModule>(engine, platform::AudioSettings{.output = platform::AudioOutput::Null}));
+    engine.AddModule(std::make_shared<platform::Physics2DWorld>(engine));
     addRenderer(engine);
+    engine.AddModule(std::make_shared<platform::UiModule>(engine));
     engine.scenes().LoadNow("Demo");
+    // The audio manager outlives an engine; each run's scene gives it that run's channels.
+    if (!Tovi::Audio::soundEffect) Tovi::Audio::instance()->OnInitialized();
     engine.Step(1.0 / 60);
     for (auto _ : state) engine.Step(1.0 / 60);
+    if (!errors.first.empty()) state.SkipWithError(errors.first.c_str());
 }
 BENCHMARK(DemoScene)->Unit(benchmark::kMillisecond);
 

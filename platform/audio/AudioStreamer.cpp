@@ -42,21 +42,25 @@ void AudioStreamer::Post(std::function<void()> job) {
 }
 
 void AudioStreamer::Wake() {
+    if (!running_.load(std::memory_order_relaxed)) return;
     {
         std::lock_guard lock(mutex_);
-        if (!thread_.joinable()) return;
         woken_ = true;
     }
     wake_.notify_one();
 }
 
 std::vector<std::string> AudioStreamer::TakeErrors() {
+    if (!failed_.load(std::memory_order_acquire)) return {};
     std::lock_guard lock(mutex_);
+    failed_ = false;
     return std::exchange(errors_, {});
 }
 
 void AudioStreamer::start() {
-    if (!thread_.joinable()) thread_ = std::thread([this] { run(); });
+    if (thread_.joinable()) return;
+    thread_ = std::thread([this] { run(); });
+    running_ = true;
 }
 
 void AudioStreamer::run() {
@@ -79,7 +83,10 @@ void AudioStreamer::run() {
         streams.clear();
 
         lock.lock();
-        errors_.insert(errors_.end(), errors.begin(), errors.end());
+        if (!errors.empty()) {
+            errors_.insert(errors_.end(), errors.begin(), errors.end());
+            failed_.store(true, std::memory_order_release);
+        }
         if (busy) continue;
         if (!jobs_.empty()) {
             std::function<void()> job = std::move(jobs_.front());

@@ -3,6 +3,7 @@
 // time and each in turn, and does the decoding that can wait (clips a scene will play, decoded
 // before they are needed). It starts with the first thing it is given. What goes wrong there
 // is handed back to the main thread to log.
+#include <atomic>
 #include <condition_variable>
 #include <functional>
 #include <memory>
@@ -42,6 +43,9 @@ private:
     std::vector<std::weak_ptr<ClipStream>> streams_;
     std::vector<std::function<void()>> jobs_;
     std::vector<std::string> errors_;
+    // Read without the lock, so that a frame with nothing streaming costs nothing.
+    std::atomic<bool> running_{false};
+    std::atomic<bool> failed_{false};
     std::thread thread_;
 };
 

@@ -1,10 +1,12 @@
 #pragma once
 // Components: what a scene object is made of. Behaviours add an enabled flag, resumable
 // routines and named delayed calls. The engine calls the lifecycle hooks at fixed moments.
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -93,6 +95,27 @@ constexpr unsigned FrameHooksOf() {
     if constexpr (!requires { requires std::is_same_v<decltype(&T::LateUpdate), Hook>; })
         hooks |= kLateUpdateHook;
     return hooks;
+}
+
+// dynamic_cast<T*>(component), asked of the language once per kind of component and remembered:
+// where a T lies in a component depends only on the component's own type, and game code looks
+// components up every frame.
+template <class T>
+T* ComponentCast(Component* component) {
+    if (!component) return nullptr;
+    struct Known {
+        const std::type_info* type;
+        bool isT;
+        std::ptrdiff_t offset;  // from the component to its T
+    };
+    static thread_local std::vector<Known> known;
+    const std::type_info* type = &typeid(*component);
+    auto* bytes = reinterpret_cast<char*>(component);
+    for (const Known& k : known)
+        if (k.type == type) return k.isT ? reinterpret_cast<T*>(bytes + k.offset) : nullptr;
+    T* found = dynamic_cast<T*>(component);
+    known.push_back({type, found != nullptr, found ? reinterpret_cast<char*>(found) - bytes : 0});
+    return found;
 }
 
 // A new component that knows which frame hooks its type has.

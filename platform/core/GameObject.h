@@ -13,6 +13,10 @@ namespace platform {
 class Component;
 class Scene;
 class Engine;
+
+// dynamic_cast<T*>(component), remembered for each kind of component (see Component.h).
+template <class T>
+T* ComponentCast(Component* component);
 template <class T, class... Args>
 std::shared_ptr<T> MakeComponent(Args&&... args);
 
@@ -54,14 +58,14 @@ public:
     template <class T>
     T* GetComponent() const {
         for (const auto& c : components_)
-            if (auto* found = dynamic_cast<T*>(c.get()); found) return found;
+            if (T* found = ComponentCast<T>(c.get())) return found;
         return nullptr;
     }
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (const auto& c : components_)
-            if (auto* found = dynamic_cast<T*>(c.get()); found) out.push_back(found);
+            if (T* found = ComponentCast<T>(c.get())) out.push_back(found);
         return out;
     }
     // Depth first, this object first; inactive objects only when asked.

@@ -105,6 +105,7 @@ void RenderModule::EndFrame() {
         if (!renderer_.target().SavePng(path)) ++failedScreenshots_;
     screenshots_.clear();
     renderer_.Present();
+    ++presents_;
 }
 
 }  // namespace platform

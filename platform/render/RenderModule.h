@@ -36,6 +36,8 @@ public:
     void drawOnlyForScreenshots(bool value) { drawOnlyForScreenshots_ = value; }
     // Whether this frame is drawn; the modules that draw after this one ask.
     bool drawsThisFrame() const { return !drawOnlyForScreenshots_ || !screenshots_.empty(); }
+    // Frames shown so far.
+    std::uint64_t presents() const { return presents_; }
 
     void BeginFrame() override;
     void Render() override;
@@ -56,6 +58,7 @@ private:
     std::vector<std::string> screenshots_;
     int failedScreenshots_ = 0;
     bool drawOnlyForScreenshots_ = false;
+    std::uint64_t presents_ = 0;
 };
 
 }  // namespace platform

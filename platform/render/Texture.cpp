@@ -20,12 +20,11 @@ SDL_Surface* filled(int width, int height) {
 
 Texture::Texture(SDL_Surface* pixels, std::string path)
     : path_(std::move(path)), width_(pixels->w), height_(pixels->h), pixels_(pixels) {
-    std::call_once(decodeOnce_, [] {});
     decoded_ = true;
 }
 
 Texture::Texture(std::string path, int width, int height)
-    : path_(std::move(path)), width_(width), height_(height) {}
+    : path_(std::move(path)), width_(width), height_(height), fromFile_(true) {}
 
 Texture::~Texture() {
     SDL_FreeSurface(pixels_);
@@ -36,14 +35,22 @@ std::shared_ptr<Texture> Texture::Placeholder(std::string path) {
 }
 
 SDL_Surface* Texture::pixels() const {
-    Decode();
-    std::lock_guard lock(errorMutex_);
+    std::lock_guard lock(mutex_);
+    if (!pixels_) decode();
     if (!error_.empty()) Log::Error(std::exchange(error_, {}));
     return pixels_;
 }
 
 void Texture::Decode() const {
-    std::call_once(decodeOnce_, [this] { decode(); });
+    std::lock_guard lock(mutex_);
+    if (!pixels_) decode();
+}
+
+void Texture::ReleasePixels() const {
+    std::lock_guard lock(mutex_);
+    if (!fromFile_ || !intact_) return;
+    SDL_FreeSurface(pixels_);
+    pixels_ = nullptr;
 }
 
 bool Texture::decoded() const {
@@ -58,6 +65,7 @@ void Texture::decode() const {
         // The header promised its size; sprites were cut and laid out by it.
         if (rgba && rgba->w == width_ && rgba->h == height_) {
             pixels_ = rgba;
+            intact_ = true;
             decoded_.store(true, std::memory_order_release);
             return;
         }
@@ -66,10 +74,7 @@ void Texture::decode() const {
     } else {
         reason = IMG_GetError();
     }
-    {
-        std::lock_guard lock(errorMutex_);
-        error_ = "render: cannot load texture " + path_ + ": " + reason;
-    }
+    error_ = "render: cannot load texture " + path_ + ": " + reason;
     pixels_ = filled(width_, height_);
     decoded_.store(true, std::memory_order_release);
 }

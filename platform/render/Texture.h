@@ -1,8 +1,9 @@
 #pragma once
-// An image, kept in memory as 8-bit RGBA once decoded. Its size is known from the file's header
-// alone; the pixels are decoded the first time they are needed (drawn, or decoded ahead for a
-// scene about to be drawn), so loading a scene costs no decoding and a run that draws nothing
-// decodes nothing. Any renderer uploads it on first draw.
+// An image as 8-bit RGBA pixels. Its size is known from the file's header alone; the pixels are
+// decoded the first time they are needed (drawn, or decoded ahead for a scene about to be drawn),
+// so loading a scene costs no decoding and a run that draws nothing decodes nothing. Any
+// renderer uploads it on first draw; an image read from a file then lets go of its pixels, which
+// the renderer keeps, and decodes them again should another renderer ask.
 #include <atomic>
 #include <memory>
 #include <mutex>
@@ -27,29 +28,34 @@ public:
     // Opaque magenta, standing in for an image that could not be read.
     static std::shared_ptr<Texture> Placeholder(std::string path);
 
-    // Decodes the file on the first call, from any thread (a second caller waits for the first);
-    // a file that turns out broken decodes to magenta of its size, with one error line.
+    // Decodes the file when its pixels are not in memory, from any thread (a second caller waits
+    // for the first); a file that turns out broken decodes to magenta of its size, with one error
+    // line. The surface is the caller's to use until it lets go of the pixels.
     SDL_Surface* pixels() const;
     // Decodes without logging, for a thread other than the main one; a broken file's line is
     // written by the next pixels().
     void Decode() const;
     bool decoded() const;
+    // Frees the pixels of an image read from a file without fault (a renderer has its copy).
+    void ReleasePixels() const;
     int width() const { return width_; }
     int height() const { return height_; }
     // The file it came from.
     const std::string& path() const { return path_; }
 
 private:
+    // With the mutex held.
     void decode() const;
 
     std::string path_;
     int width_;
     int height_;
-    mutable std::once_flag decodeOnce_;
+    bool fromFile_ = false;
+    mutable std::mutex mutex_;
     mutable std::atomic<bool> decoded_{false};
+    mutable bool intact_ = false;  // decoded from the file without fault, so it can be again
     mutable SDL_Surface* pixels_ = nullptr;
     mutable std::string error_;  // why decoding failed, until it is logged
-    mutable std::mutex errorMutex_;
 };
 
 }  // namespace platform

@@ -25,6 +25,7 @@ SDL_Texture* TextureUploads::Get(const std::shared_ptr<const Texture>& texture) 
         return nullptr;
     }
     SDL_SetTextureBlendMode(uploaded, SDL_BLENDMODE_BLEND);
+    texture->ReleasePixels();
     uploads_.emplace(texture.get(), Upload{texture, uploaded});
     return uploaded;
 }

@@ -30,6 +30,7 @@
 #include "platform/runtime/Components.h"
 #include "platform/runtime/DebugLines.h"
 #include "platform/runtime/FrameLoop.h"
+#include "platform/runtime/FrameTimes.h"
 #include "platform/runtime/RunOptions.h"
 #include "platform/storage/DataDirectory.h"
 #include "platform/ui/UiModule.h"
@@ -201,6 +202,12 @@ int Application::Run() {
             return 2;
         }
     }
+    std::shared_ptr<FrameTimes> frameTimes;
+    if (!options_.frameTimes.empty() && !(frameTimes = FrameTimes::Open(options_.frameTimes))) {
+        std::fprintf(stderr, "lumbra: cannot write the frame times file %s\n", options_.frameTimes.c_str());
+        Trace::Close();
+        return 2;
+    }
     const bool scriptQuits = script && std::any_of(script->commands().begin(), script->commands().end(),
                                                    [](const ScriptCommand& c) { return c.verb == "quit"; });
     if (options_.headless && !options_.seconds && !options_.frames && !scriptQuits) {
@@ -281,6 +288,10 @@ int Application::Run() {
             if (!options_.screenshots.empty())
                 engine.AddModule(std::make_shared<ScreenshotModule>(engine, *render, options_.screenshots));
             renderModule = render.get();
+            if (frameTimes) {
+                frameTimes->Follow(engine, *render);
+                engine.AddModule(std::move(frameTimes));
+            }
         }
         auto ui = std::make_shared<UiModule>(engine);
         engine.AddModule(ui);

@@ -17,8 +17,8 @@ class Application {
 public:
     // `registerTypes` makes the game's component and asset types known before any scene loads.
     Application(Options options, std::filesystem::path defaultContent, std::function<void()> registerTypes);
-    // 0 after a normal end, 1 when content is broken, 2 for a bad script, or a trace or
-    // screenshot that could not be written.
+    // 0 after a normal end, 1 when content is broken, 2 for a bad script, or a trace, screenshot
+    // or frame-times file that could not be written.
     int Run();
 
     // Asks a running application to quit at the end of the frame (signals, window close).

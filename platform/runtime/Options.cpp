@@ -33,7 +33,7 @@ const char* Usage() {
     return "usage: lumbra [--headless] [--scene NAME|INDEX] [--fps N] [--seconds S | --frames N] [--seed N]\n"
            "              [--data-dir DIR] [--content DIR] [--script FILE] [--trace FILE] [--size WxH]\n"
            "              [--screenshot FILE --at SECONDS]... [--audio-buffer FRAMES] [--debug-draw]\n"
-           "              [--autoplay] [--ads off|on|NAME=VALUE,...] [--songs DIR] [--help]";
+           "              [--autoplay] [--ads off|on|NAME=VALUE,...] [--songs DIR] [--frame-times FILE] [--help]";
 }
 
 Options ParseOptions(const std::vector<std::string>& args) {
@@ -82,7 +82,9 @@ Options ParseOptions(const std::vector<std::string>& args) {
             } catch (const std::invalid_argument& e) {
                 throw UsageError("option --ads: " + std::string(e.what()));
             }
-        } else if (a == "--audio-buffer")
+        } else if (a == "--frame-times")
+            o.frameTimes = value();
+        else if (a == "--audio-buffer")
             o.audioBuffer = number<int>(a, value(), 16, kMaxAudioBuffer);
         else if (a == "--size") {
             const std::string& v = value();

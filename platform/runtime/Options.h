@@ -25,6 +25,7 @@ struct Options {
     std::string contentDir;
     std::string script;
     std::string trace;
+    std::string frameTimes;
     int width = 1280;
     int height = 720;
     int audioBuffer = 256;

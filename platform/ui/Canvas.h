@@ -75,6 +75,8 @@ public:
 
     // World units to screen pixels from the bottom left.
     Affine2D WorldToScreen() const;
+    // The camera it stands in front of; nullptr for an overlay.
+    const Camera* camera() const;
     // Places its object over the screen and lays out everything under it; `visit` sees each
     // object that is active in the hierarchy, this one first, with its rectangle.
     void LayOut(const LayoutVisit& visit = {});
@@ -93,8 +95,6 @@ public:
 
 private:
     void liveChanged(bool live) override;
-    // The camera it stands in front of; nullptr for an overlay.
-    const Camera* camera() const;
 
     RenderMode renderMode_ = RenderMode::ScreenSpaceOverlay;
     Ref<Camera> worldCamera_;

@@ -5,6 +5,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Screen.h"
+#include "platform/render/Camera.h"
 #include "platform/render/RendererComponent.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
@@ -36,9 +37,12 @@ void WidgetList::Refresh() {
     }
     for (Laid& laid : canvases_) {
         // The canvas stands over the screen, or in front of its camera: either moving lays it out.
-        const Affine2D view = laid.canvas->WorldToScreen();
+        const Camera* camera = laid.canvas->camera();
+        const Vec3 cameraAt = camera ? camera->transform().position() : Vec3{};
+        const float cameraSize = camera ? camera->orthographicSize() : 0;
         if (laid.laidOut && laid.changes == changes && laid.hierarchy == hierarchy &&
-            laid.screenWidth == Screen::width() && laid.screenHeight == Screen::height() && laid.view == view)
+            laid.screenWidth == Screen::width() && laid.screenHeight == Screen::height() &&
+            laid.camera == camera && laid.cameraAt == cameraAt && laid.cameraSize == cameraSize)
             continue;
         layOut(laid);
         laid.laidOut = true;
@@ -46,7 +50,9 @@ void WidgetList::Refresh() {
         laid.hierarchy = hierarchy;
         laid.screenWidth = Screen::width();
         laid.screenHeight = Screen::height();
-        laid.view = view;
+        laid.camera = camera;
+        laid.cameraAt = cameraAt;
+        laid.cameraSize = cameraSize;
     }
 }
 

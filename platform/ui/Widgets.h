@@ -5,11 +5,13 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/core/Math.h"
 #include "platform/render/Affine2D.h"
 #include "platform/ui/Rect.h"
 
 namespace platform {
 
+class Camera;
 class Canvas;
 class Engine;
 class GameObject;
@@ -51,7 +53,9 @@ private:
         bool laidOut = false;
         std::uint64_t changes = 0, hierarchy = 0;
         int screenWidth = 0, screenHeight = 0;
-        Affine2D view = {};
+        const Camera* camera = nullptr;
+        Vec3 cameraAt = {};
+        float cameraSize = 0;
     };
     void layOut(Laid& laid);
 

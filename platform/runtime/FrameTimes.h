@@ -1,0 +1,47 @@
+#pragma once
+// The --frame-times log: one line for each presented frame, written as the frame ends, for
+// checking that a windowed run never drops a frame (scripts/frame-check reads it):
+//
+//     <frame> <seconds since the first frame began> <ms since the previous present> <ms of the frame>
+//
+// The third figure is what the player sees (the vsync interval when nothing is late); the fourth
+// is the frame from its start to the end of its present. Add it after the render module.
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/core/Engine.h"
+#include "platform/render/RenderModule.h"
+
+namespace platform {
+
+class FrameTimes : public EngineModule {
+public:
+    // Null when the file cannot be written.
+    static std::unique_ptr<FrameTimes> Open(const std::string& path);
+    // The frames it logs: those `render` presents.
+    void Follow(Engine& engine, RenderModule& render);
+    ~FrameTimes() override;
+    FrameTimes(const FrameTimes&) = delete;
+    FrameTimes& operator=(const FrameTimes&) = delete;
+
+    void BeginFrame() override;
+    void EndFrame() override;
+
+private:
+    using Clock = std::chrono::steady_clock;
+    explicit FrameTimes(std::FILE* file) : file_(file) {}
+
+    std::FILE* file_;
+    Engine* engine_ = nullptr;
+    RenderModule* render_ = nullptr;
+    std::optional<Clock::time_point> first_;
+    Clock::time_point frameStart_;
+    std::optional<Clock::time_point> lastPresent_;
+    std::uint64_t presents_ = 0;
+};
+
+}  // namespace platform

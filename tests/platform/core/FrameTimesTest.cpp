@@ -1,0 +1,62 @@
+#include "platform/runtime/FrameTimes.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "TemporaryDirectory.h"
+#include "platform/render/OffscreenTarget.h"
+#include "platform/runtime/Options.h"
+
+namespace coretest {
+namespace {
+
+std::vector<std::string> Lines(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);)
+        if (!line.starts_with("#")) lines.push_back(line);
+    return lines;
+}
+
+TEST(FrameTimes, OneLineForEachPresentedFrame) {
+    EXPECT_EQ(platform::ParseOptions({"--frame-times", "f.txt"}).frameTimes, "f.txt");
+    platform::test::TemporaryDirectory dir;
+    {
+        platform::Engine engine;
+        auto render = std::make_shared<platform::RenderModule>(
+            engine, std::make_unique<platform::OffscreenTarget>(platform::PixelSize{64, 36}));
+        std::shared_ptr<platform::FrameTimes> times = platform::FrameTimes::Open((dir.path() / "f.txt").string());
+        ASSERT_TRUE(times);
+        times->Follow(engine, *render);
+        engine.AddModule(render);
+        engine.AddModule(times);
+        engine.Step(1.0 / 60);
+        engine.Step(1.0 / 60);
+        render->drawOnlyForScreenshots(true);
+        engine.Step(1.0 / 60);
+        render->RequestScreenshot((dir.path() / "shot.png").string());
+        engine.Step(1.0 / 60);
+    }
+    const std::vector<std::string> lines = Lines(dir.path() / "f.txt");
+    ASSERT_EQ(lines.size(), 3u) << "the third frame is not drawn";
+    std::vector<long> frames;
+    for (const std::string& line : lines) {
+        std::istringstream in(line);
+        long frame = 0;
+        double seconds = -1, sincePresent = -1, ofFrame = -1;
+        in >> frame >> seconds >> sincePresent >> ofFrame;
+        EXPECT_GE(seconds, 0) << line;
+        EXPECT_GE(sincePresent, 0) << line;
+        EXPECT_GT(ofFrame, 0) << line;
+        frames.push_back(frame);
+    }
+    EXPECT_EQ(frames, (std::vector<long>{1, 2, 4}));
+    EXPECT_FALSE(platform::FrameTimes::Open((dir.path() / "missing/f.txt").string()));
+}
+
+}  // namespace
+}  // namespace coretest
