@@ -104,6 +104,7 @@ void RenderModule::EndFrame() {
     for (const std::string& path : screenshots_)
         if (!renderer_.target().SavePng(path)) ++failedScreenshots_;
     screenshots_.clear();
+    presentStarted_ = std::chrono::steady_clock::now();
     renderer_.Present();
     ++presents_;
 }

@@ -4,6 +4,7 @@
 // of the frame, so modules that render after this one (the user interface) draw on top and
 // end-of-frame routines still see it. Keeps Screen at the target's size. When it draws every
 // frame, images loaded (by a scene, a template) are decoded ahead on other threads.
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -36,8 +37,10 @@ public:
     void drawOnlyForScreenshots(bool value) { drawOnlyForScreenshots_ = value; }
     // Whether this frame is drawn; the modules that draw after this one ask.
     bool drawsThisFrame() const { return !drawOnlyForScreenshots_ || !screenshots_.empty(); }
-    // Frames shown so far.
+    // Frames shown so far, and when the last one was handed to the target to show (a window
+    // waits for vsync there).
     std::uint64_t presents() const { return presents_; }
+    std::chrono::steady_clock::time_point presentStarted() const { return presentStarted_; }
 
     void BeginFrame() override;
     void Render() override;
@@ -59,6 +62,7 @@ private:
     int failedScreenshots_ = 0;
     bool drawOnlyForScreenshots_ = false;
     std::uint64_t presents_ = 0;
+    std::chrono::steady_clock::time_point presentStarted_;
 };
 
 }  // namespace platform

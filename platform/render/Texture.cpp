@@ -43,7 +43,8 @@ SDL_Surface* Texture::pixels() const {
 
 void Texture::Decode() const {
     std::lock_guard lock(mutex_);
-    if (!pixels_) decode();
+    // Once is enough ahead of drawing: pixels let go of after their upload are not wanted again.
+    if (!decoded_.load(std::memory_order_relaxed)) decode();
 }
 
 void Texture::ReleasePixels() const {

@@ -32,9 +32,10 @@ public:
     // for the first); a file that turns out broken decodes to magenta of its size, with one error
     // line. The surface is the caller's to use until it lets go of the pixels.
     SDL_Surface* pixels() const;
-    // Decodes without logging, for a thread other than the main one; a broken file's line is
-    // written by the next pixels().
+    // Decodes without logging, for a thread other than the main one, unless it was decoded
+    // before; a broken file's line is written by the next pixels().
     void Decode() const;
+    // Decoded at least once.
     bool decoded() const;
     // Frees the pixels of an image read from a file without fault (a renderer has its copy).
     void ReleasePixels() const;

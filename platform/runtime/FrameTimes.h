@@ -2,10 +2,12 @@
 // The --frame-times log: one line for each presented frame, written as the frame ends, for
 // checking that a windowed run never drops a frame (scripts/frame-check reads it):
 //
-//     <frame> <seconds since the first frame began> <ms since the previous present> <ms of the frame>
+//     <frame> <seconds since the first frame began> <ms since the previous present>
+//     <ms of the frame> <ms of the frame's work>
 //
 // The third figure is what the player sees (the vsync interval when nothing is late); the fourth
-// is the frame from its start to the end of its present. Add it after the render module.
+// is the frame from its start to the end of its present, the fifth up to the present, without the
+// wait for vsync. Add it after the render module.
 #include <chrono>
 #include <cstdint>
 #include <cstdio>

@@ -47,11 +47,13 @@ TEST(FrameTimes, OneLineForEachPresentedFrame) {
     for (const std::string& line : lines) {
         std::istringstream in(line);
         long frame = 0;
-        double seconds = -1, sincePresent = -1, ofFrame = -1;
-        in >> frame >> seconds >> sincePresent >> ofFrame;
+        double seconds = -1, sincePresent = -1, ofFrame = -1, work = -1;
+        in >> frame >> seconds >> sincePresent >> ofFrame >> work;
         EXPECT_GE(seconds, 0) << line;
         EXPECT_GE(sincePresent, 0) << line;
         EXPECT_GT(ofFrame, 0) << line;
+        EXPECT_GE(work, 0) << line;
+        EXPECT_LE(work, ofFrame) << line;
         frames.push_back(frame);
     }
     EXPECT_EQ(frames, (std::vector<long>{1, 2, 4}));
