@@ -97,7 +97,11 @@ void AudioStreamer::run() {
             lock.lock();
             continue;
         }
-        wake_.wait_for(lock, kIdleWait, [this] { return stop_ || woken_; });
+        // With nothing streaming there is nothing to look at until something comes.
+        if (streams_.empty())
+            wake_.wait(lock, [this] { return stop_ || woken_; });
+        else
+            wake_.wait_for(lock, kIdleWait, [this] { return stop_ || woken_; });
     }
 }
 

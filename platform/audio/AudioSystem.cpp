@@ -64,7 +64,7 @@ bool AudioSystem::started() {
 void AudioSystem::EndFrame() {
     Audio& a = audio();
     a.mixer.Commit();
-    a.streamer.Wake();
+    if (a.mixer.TakeStreamMoved()) a.streamer.Wake();
     for (const std::string& line : a.streamer.TakeErrors()) Log::Error(line);
 }
 

@@ -130,7 +130,10 @@ void VoiceMixer::apply(Command& command) {
             break;
         case Op::Seek:
             voice->frame = command.frame;
-            if (voice->sound.stream) voice->sound.stream->Moved(command.frame);
+            if (voice->sound.stream) {
+                voice->sound.stream->Moved(command.frame);
+                streamMoved_ = true;
+            }
             break;
         case Op::Set:
             voice->params = std::move(command.params);

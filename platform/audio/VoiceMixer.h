@@ -9,6 +9,7 @@
 #include <mutex>
 #include <optional>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/audio/Limiter.h"
@@ -43,6 +44,9 @@ public:
     VoiceState state(VoiceId id) const;
 
     void Commit();
+    // Whether a commit since the last call moved a streamed voice (a seek), which the streaming
+    // thread should hear of at once.
+    bool TakeStreamMoved() { return std::exchange(streamMoved_, false); }
     // Drops every voice and queued command.
     void Clear();
     // The whole mix held at once, while the application is paused: the output gets silence and
@@ -91,6 +95,7 @@ private:
 
     // Main thread only.
     VoiceId nextId_ = kNoVoice + 1;
+    bool streamMoved_ = false;
     std::vector<Command> queued_;
     std::unordered_map<VoiceId, Intent> intents_;
 
