@@ -2,17 +2,10 @@
 
 #include <algorithm>
 
-#include "platform/ui/LayoutChanges.h"
 #include "platform/ui/WidgetPainter.h"
 #include "platform/ui/WidgetTrace.h"
 
 namespace platform {
-
-void Image::sprite(std::shared_ptr<const Sprite> value) {
-    if (value == sprite_) return;
-    sprite_ = std::move(value);
-    LayoutChanges::Note();
-}
 
 void Image::fillAmount(float value) {
     value = std::clamp(value, 0.0f, 1.0f);

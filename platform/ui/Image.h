@@ -14,7 +14,9 @@ namespace platform {
 class Image : public Graphic {
 public:
     const std::shared_ptr<const Sprite>& sprite() const { return sprite_; }
-    void sprite(std::shared_ptr<const Sprite> value);
+    // Drawn as it is at the time: a new sprite (a flip-book's next frame) moves nothing, so it
+    // lays nothing out.
+    void sprite(std::shared_ptr<const Sprite> value) { sprite_ = std::move(value); }
     ImageFill fillMethod() const { return fillMethod_; }
     void fillMethod(ImageFill value) { fillMethod_ = value; }
     // Kept within 0..1; a change goes into the trace ("image": path, fill).
