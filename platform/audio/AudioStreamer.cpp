@@ -4,6 +4,7 @@
 #include <utility>
 
 namespace platform {
+#ifndef __EMSCRIPTEN__
 namespace {
 
 // How often an idle thread looks whether its voices have moved on; far less than the
@@ -11,6 +12,7 @@ namespace {
 constexpr auto kIdleWait = std::chrono::milliseconds(20);
 
 }  // namespace
+#endif
 
 AudioStreamer::~AudioStreamer() {
     {
@@ -57,6 +59,18 @@ std::vector<std::string> AudioStreamer::TakeErrors() {
     return std::exchange(errors_, {});
 }
 
+#ifdef __EMSCRIPTEN__
+
+void AudioStreamer::start() {}
+
+void AudioStreamer::run() {}
+
+void AudioStreamer::Pump() {
+    work();
+}
+
+#else
+
 void AudioStreamer::start() {
     if (thread_.joinable()) return;
     thread_ = std::thread([this] { run(); });
@@ -66,43 +80,54 @@ void AudioStreamer::start() {
 void AudioStreamer::run() {
     std::unique_lock lock(mutex_);
     while (!stop_) {
-        std::erase_if(streams_, [](const std::weak_ptr<ClipStream>& s) { return s.expired(); });
-        std::vector<std::shared_ptr<ClipStream>> streams;
-        for (const std::weak_ptr<ClipStream>& weak : streams_)
-            if (auto stream = weak.lock()) streams.push_back(std::move(stream));
         woken_ = false;
         lock.unlock();
-
-        bool busy = false;
-        for (const auto& stream : streams) busy = stream->Fill() || busy;
-        std::vector<std::string> errors;
-        for (const auto& stream : streams)
-            if (std::string reason; stream->TakeError(reason))
-                errors.push_back("audio: cannot read clip " + stream->opening().file().string() + ": " + reason);
-        // A stream may go here, with the last hold on it.
-        streams.clear();
-
+        const bool busy = work();
         lock.lock();
-        if (!errors.empty()) {
-            errors_.insert(errors_.end(), errors.begin(), errors.end());
-            failed_.store(true, std::memory_order_release);
-        }
         if (busy) continue;
-        if (!jobs_.empty()) {
-            std::function<void()> job = std::move(jobs_.front());
-            jobs_.erase(jobs_.begin());
-            lock.unlock();
-            job();
-            job = nullptr;
-            lock.lock();
-            continue;
-        }
         // With nothing streaming there is nothing to look at until something comes.
         if (streams_.empty())
             wake_.wait(lock, [this] { return stop_ || woken_; });
         else
             wake_.wait_for(lock, kIdleWait, [this] { return stop_ || woken_; });
     }
+}
+
+void AudioStreamer::Pump() {}
+
+#endif
+
+bool AudioStreamer::work() {
+    std::vector<std::shared_ptr<ClipStream>> streams;
+    {
+        std::lock_guard lock(mutex_);
+        std::erase_if(streams_, [](const std::weak_ptr<ClipStream>& s) { return s.expired(); });
+        for (const std::weak_ptr<ClipStream>& weak : streams_)
+            if (auto stream = weak.lock()) streams.push_back(std::move(stream));
+    }
+    bool busy = false;
+    for (const auto& stream : streams) busy = stream->Fill() || busy;
+    std::vector<std::string> errors;
+    for (const auto& stream : streams)
+        if (std::string reason; stream->TakeError(reason))
+            errors.push_back("audio: cannot read clip " + stream->opening().file().string() + ": " + reason);
+    // A stream may go here, with the last hold on it.
+    streams.clear();
+    std::function<void()> job;
+    {
+        std::lock_guard lock(mutex_);
+        if (!errors.empty()) {
+            errors_.insert(errors_.end(), errors.begin(), errors.end());
+            failed_.store(true, std::memory_order_release);
+        }
+        if (!busy && !jobs_.empty()) {
+            job = std::move(jobs_.front());
+            jobs_.erase(jobs_.begin());
+        }
+    }
+    if (!job) return busy;
+    job();
+    return true;
 }
 
 }  // namespace platform

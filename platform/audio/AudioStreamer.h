@@ -2,7 +2,8 @@
 // The streaming thread: keeps every playing stream decoded ahead of its voice, a block at a
 // time and each in turn, and does the decoding that can wait (clips a scene will play, decoded
 // before they are needed). It starts with the first thing it is given. What goes wrong there
-// is handed back to the main thread to log.
+// is handed back to the main thread to log. A browser page has no threads to give: there the
+// main thread does the same work a block at a time, once a frame (Pump).
 #include <atomic>
 #include <condition_variable>
 #include <functional>
@@ -31,10 +32,16 @@ public:
     void Wake();
     // Lines for the log, one for each stream that met a broken file since the last call.
     std::vector<std::string> TakeErrors();
+    // Once a frame on the main thread: where there is no streaming thread, a frame's share of
+    // its work (a block for each stream, or one job).
+    void Pump();
 
 private:
     void start();
     void run();
+    // One round: a block for each stream that needs one, then, when none did, one job. True
+    // when there was something to do. Called without the lock.
+    bool work();
 
     std::mutex mutex_;
     std::condition_variable wake_;

@@ -65,6 +65,7 @@ void AudioSystem::EndFrame() {
     Audio& a = audio();
     a.mixer.Commit();
     if (a.mixer.TakeStreamMoved()) a.streamer.Wake();
+    a.streamer.Pump();
     for (const std::string& line : a.streamer.TakeErrors()) Log::Error(line);
 }
 

@@ -74,10 +74,10 @@ bool ClipStream::Fill() {
         std::lock_guard lock(mutex_);
         // An empty slot, or one whose block the voice no longer needs: there are more slots than
         // blocks wanted.
-        auto free = std::ranges::find(slots_, -1, &Slot::block);
+        auto free = std::find_if(slots_.begin(), slots_.end(), [](const Slot& slot) { return slot.block < 0; });
         if (free == slots_.end())
-            free = std::ranges::find_if(slots_, [&blocks](const Slot& slot) {
-                return std::ranges::find(blocks, slot.block) == blocks.end();
+            free = std::find_if(slots_.begin(), slots_.end(), [&blocks](const Slot& slot) {
+                return std::find(blocks.begin(), blocks.end(), slot.block) == blocks.end();
             });
         free->samples.swap(spare_);
         free->block = block;

@@ -60,13 +60,14 @@ const std::vector<RendererComponent*>& RenderModule::drawOrder() {
     for (RendererComponent* r : renderers_) {
         const GameObject& object = r->gameObject();
         const auto& components = object.components();
-        const auto at = std::ranges::find_if(components, [r](const auto& c) { return c.get() == r; });
+        const auto at =
+            std::find_if(components.begin(), components.end(), [r](const auto& c) { return c.get() == r; });
         const auto found = place.find(&object);
         keyed.push_back({{r->sortingOrder(), found == place.end() ? next : found->second,
                           static_cast<std::size_t>(at - components.begin())},
                          r});
     }
-    std::ranges::sort(keyed, [](const auto& a, const auto& b) {
+    std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
         return std::tie(a.first.sortingOrder, a.first.object, a.first.component) <
                std::tie(b.first.sortingOrder, b.first.object, b.first.component);
     });

@@ -5,12 +5,14 @@
 #include "platform/render/Texture.h"
 
 namespace platform {
+#ifndef __EMSCRIPTEN__
 namespace {
 
 // Beyond a few, threads only wait for the disk and for each other.
 constexpr unsigned kMaxThreads = 4;
 
 }  // namespace
+#endif
 
 TextureDecoder::~TextureDecoder() {
     {
@@ -23,6 +25,9 @@ TextureDecoder::~TextureDecoder() {
 }
 
 void TextureDecoder::Add(std::vector<std::shared_ptr<const Texture>> textures) {
+#ifdef __EMSCRIPTEN__
+    textures.clear();
+#else
     if (textures.empty()) return;
     {
         std::lock_guard lock(mutex_);
@@ -32,6 +37,7 @@ void TextureDecoder::Add(std::vector<std::shared_ptr<const Texture>> textures) {
             threads_.emplace_back([this] { run(); });
     }
     work_.notify_all();
+#endif
 }
 
 void TextureDecoder::Wait() {

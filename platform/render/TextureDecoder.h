@@ -1,7 +1,8 @@
 #pragma once
 // Decodes textures ahead of their first draw, on a few threads of its own, so that a scene's
 // images are ready by the time it shows them. One the main thread needs first is decoded there
-// (or waited for, when a thread has it in hand).
+// (or waited for, when a thread has it in hand). A browser page has no threads to give: there
+// every image is decoded when first drawn.
 #include <condition_variable>
 #include <deque>
 #include <memory>
