@@ -43,6 +43,11 @@ void AudioStreamer::Post(std::function<void()> job) {
     wake_.notify_one();
 }
 
+std::size_t AudioStreamer::Pending() {
+    std::lock_guard lock(mutex_);
+    return jobs_.size() + runningJobs_;
+}
+
 void AudioStreamer::Wake() {
     if (!running_.load(std::memory_order_relaxed)) return;
     {
@@ -123,10 +128,14 @@ bool AudioStreamer::work() {
         if (!busy && !jobs_.empty()) {
             job = std::move(jobs_.front());
             jobs_.erase(jobs_.begin());
+            ++runningJobs_;
         }
     }
     if (!job) return busy;
     job();
+    job = nullptr;
+    std::lock_guard lock(mutex_);
+    --runningJobs_;
     return true;
 }
 

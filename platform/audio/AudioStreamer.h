@@ -6,6 +6,7 @@
 // main thread does the same work a block at a time, once a frame (Pump).
 #include <atomic>
 #include <condition_variable>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -28,6 +29,8 @@ public:
     void Add(const std::shared_ptr<ClipStream>& stream);
     // Work for the thread when it has nothing more pressing.
     void Post(std::function<void()> job);
+    // Jobs posted and not done yet: a scene loaded over several frames can wait for its clips.
+    std::size_t Pending();
     // Looks again at once (a voice jumped).
     void Wake();
     // Lines for the log, one for each stream that met a broken file since the last call.
@@ -49,6 +52,7 @@ private:
     bool stop_ = false;
     std::vector<std::weak_ptr<ClipStream>> streams_;
     std::vector<std::function<void()>> jobs_;
+    std::size_t runningJobs_ = 0;
     std::vector<std::string> errors_;
     // Read without the lock, so that a frame with nothing streaming costs nothing.
     std::atomic<bool> running_{false};

@@ -35,6 +35,8 @@ public:
 
     static VoiceMixer& mixer();
     static AudioStreamer& streamer();
+    // Clips still being decoded ahead of their first play (see AudioClip::Prepare).
+    static std::size_t preparing() { return streamer().Pending(); }
     // Into the mixer's format; starts the null backend when nothing has been started yet.
     static DecodedClip Decode(const std::filesystem::path& file);
 

@@ -88,6 +88,12 @@ void RenderModule::BeginFrame() {
     if (!drawOnlyForScreenshots_) decoder_.Add(ImageAssets::TakeUndecoded());
 }
 
+std::size_t RenderModule::imagesDecodingAhead() {
+    if (drawOnlyForScreenshots_) return 0;
+    decoder_.Add(ImageAssets::TakeUndecoded());
+    return decoder_.Pending();
+}
+
 void RenderModule::Render() {
     if (!drawsThisFrame()) return;
     const Camera* camera = Camera::main();

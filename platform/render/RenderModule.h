@@ -28,6 +28,9 @@ public:
     void Remove(RendererComponent& renderer);
 
     Renderer& renderer() { return renderer_; }
+    // Images loaded so far that are still being decoded ahead of their first draw; a scene
+    // loaded over several frames shows once this is 0, so that its first frame waits for none.
+    std::size_t imagesDecodingAhead();
     // Writes this frame as a PNG just before it is shown.
     void RequestScreenshot(std::string path);
     // How many of the requested screenshots could not be written (each with its error line).

@@ -45,6 +45,11 @@ void TextureDecoder::Wait() {
     done_.wait(lock, [this] { return queue_.empty() && busy_ == 0; });
 }
 
+std::size_t TextureDecoder::Pending() {
+    std::lock_guard lock(mutex_);
+    return queue_.size() + static_cast<std::size_t>(busy_);
+}
+
 void TextureDecoder::run() {
     std::unique_lock lock(mutex_);
     for (;;) {

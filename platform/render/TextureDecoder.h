@@ -4,6 +4,7 @@
 // (or waited for, when a thread has it in hand). A browser page has no threads to give: there
 // every image is decoded when first drawn.
 #include <condition_variable>
+#include <cstddef>
 #include <deque>
 #include <memory>
 #include <mutex>
@@ -24,6 +25,9 @@ public:
     void Add(std::vector<std::shared_ptr<const Texture>> textures);
     // Until every texture added so far is decoded.
     void Wait();
+    // Textures added and not decoded yet: a scene loaded over several frames can wait for none
+    // before it shows.
+    std::size_t Pending();
 
 private:
     void run();

@@ -86,6 +86,11 @@ TEST_F(DeviceStreamingTest, ASongsTwoTracksStreamTogetherFromTheirFirstSample) {
     ASSERT_EQ(AudioSystem::output(), AudioOutput::Device);
     AudioSource& instrumental = Source("Instrumental", "songs/midnight_inst.ogg");
     AudioSource& voice = Source("Voice", "songs/midnight_voice.ogg");
+    // Given to their sources, the songs' openings decode on the streaming thread.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (AudioSystem::preparing() > 0 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_EQ(AudioSystem::preparing(), 0u);
     instrumental.Play();
     voice.Play();
     engine_.Step(0.005);

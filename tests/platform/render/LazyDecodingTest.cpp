@@ -69,6 +69,7 @@ TEST(LazyDecoding, ImagesDecodedAheadOnOtherThreadsDrawAsThoseDecodedWhenDrawn) 
             EXPECT_EQ(renderer->target().Capture().at(5, 5), colours[5 - i]);
         }
         decoder.Wait();
+        EXPECT_EQ(decoder.Pending(), 0u);
     }
     for (const auto& texture : ahead) EXPECT_TRUE(texture->decoded());
 }
