@@ -3,12 +3,24 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
 
+#include <utility>
+
 #include "platform/audio/PcmBuffer.h"
 
 namespace platform {
+namespace {
+
+// Stopping SDL's audio waits for the driver's device-watching thread, a tenth of a second with
+// ALSA: a driver that found no device to open is left running (it costs nothing) and stopped
+// only when audio starts again, so that a machine without a sound card starts as fast as one
+// with.
+bool idleDriver = false;
+
+}  // namespace
 
 std::unique_ptr<MixerSession> MixerSession::Open(const std::string& driver, int bufferFrames,
                                                  int maxBufferFrames, std::string& error) {
+    if (std::exchange(idleDriver, false)) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     // A named driver overrides SDL_AUDIODRIVER from the environment, so a silent run stays
     // silent; otherwise the environment's choice stands.
     if (driver.empty())
@@ -30,7 +42,7 @@ std::unique_ptr<MixerSession> MixerSession::Open(const std::string& driver, int 
         if (SDL_GetNumAudioDevices(0) == 0 || frames >= maxBufferFrames) break;
     }
     error = firstError;
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    idleDriver = true;
     return nullptr;
 }
 
