@@ -61,12 +61,8 @@ bool Texture::decoded() const {
 void Texture::decode() const {
     std::string reason;
     if (SDL_Surface* loaded = IMG_Load(path_.c_str())) {
-        // A PNG with alpha comes out in the format already; other layouts are converted.
-        SDL_Surface* rgba = loaded;
-        if (loaded->format->format != SDL_PIXELFORMAT_RGBA32) {
-            rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-            SDL_FreeSurface(loaded);
-        }
+        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(loaded);
         // The header promised its size; sprites were cut and laid out by it.
         if (rgba && rgba->w == width_ && rgba->h == height_) {
             pixels_ = rgba;
