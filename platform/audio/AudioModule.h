@@ -17,6 +17,7 @@ public:
     void BeginFrame() override;
     void EndFrame() override;
     void ApplicationPause(bool paused) override;
+    bool preparingAhead() override { return AudioSystem::preparing() > 0; }
 
 private:
     Engine& engine_;

@@ -199,6 +199,10 @@ void Engine::Step(double realDelta) {
     for (const auto& m : modules_) m->EndFrame();
 }
 
+bool Engine::modulesPreparingAhead() const {
+    return std::any_of(modules_.begin(), modules_.end(), [](const auto& m) { return m->preparingAhead(); });
+}
+
 void Engine::SendApplicationPause(bool paused) {
     if (paused == paused_) return;
     paused_ = paused;

@@ -38,6 +38,9 @@ public:
     virtual void WhilePaused() {}
     virtual void ApplicationPause(bool /*paused*/) {}
     virtual void ApplicationQuit() {}
+    // Work begun on other threads for the scene being loaded (images, clips decoded ahead) and
+    // not done yet: a scene loaded over several frames waits for it before it shows.
+    virtual bool preparingAhead() { return false; }
 };
 
 class Engine {
@@ -61,6 +64,8 @@ public:
     SceneManager& scenes() { return scenes_; }
 
     void AddModule(std::shared_ptr<EngineModule> module);
+    // Whether any module is still preparing ahead (see EngineModule::preparingAhead).
+    bool modulesPreparingAhead() const;
     // Looked for once per kind and engine, then remembered: modules ask for each other every frame.
     template <class T>
     T* module() const {

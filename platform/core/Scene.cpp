@@ -145,7 +145,8 @@ void SceneManager::ProcessRequests() {
     loads_.clear();
     for (std::unique_ptr<Load>& load : loads) {
         AsyncOperation& operation = *load->operation;
-        if (load->readyAt && engine_.clock().realtime + Clock::tolerance >= *load->readyAt + kShownAfter) {
+        if (load->readyAt && engine_.clock().realtime + Clock::tolerance >= *load->readyAt + kShownAfter &&
+            !engine_.modulesPreparingAhead()) {
             show(*load);
             operation.progress_ = 1;
             operation.isDone_ = true;

@@ -83,7 +83,9 @@ public:
     // least kShownAfter seconds of real time after the progress reached 0.9, so that a loading
     // bar that follows the progress, and lingers half a second at 0.9, shows itself full before
     // the new scene replaces it. Asking again for a scene that is already on its way gives the
-    // same operation, so that it loads once. nullptr for an unknown scene.
+    // same operation, so that it loads once. Its first frame waits for no image or clip: it
+    // shows once the modules have decoded ahead all they began (see
+    // EngineModule::preparingAhead). nullptr for an unknown scene.
     std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name);
     std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex);
 

@@ -48,6 +48,7 @@ public:
     void BeginFrame() override;
     void Render() override;
     void EndFrame() override;
+    bool preparingAhead() override { return imagesDecodingAhead() > 0; }
 
 private:
     // The live renderers in drawing order.

@@ -18,7 +18,8 @@ void RegisterRenderTypes() {
     reflect::RegisterComponent<MeshRenderer>("MeshRenderer");
     reflect::RegisterComponent<ParticleSystem>("ParticleSystem");
     reflect::RegisterAsset<Material>("Material");
-    // A scene's images are decoded while it loads, as its sprite fields will read them.
+    // A scene's images are found while it loads, as its sprite fields will read them; their
+    // pixels are decoded ahead on other threads, and the scene shows once they are.
     AssetPreparation::Register(".png", [](const std::string& path) -> std::shared_ptr<const void> {
         return ImageAssets::LoadSprite(Resources::Path(path).string());
     });

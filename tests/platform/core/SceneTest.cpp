@@ -110,6 +110,29 @@ TEST_F(SceneFixture, AsyncLoadReportsProgressAndActivatesItself) {
     EXPECT_EQ(engine.scenes().activeScene()->name(), "Second");
 }
 
+// A module still decoding ahead for the scene being loaded (images, clips on other threads)
+// holds the scene back past the usual 0.6 s, so that its first frame waits for nothing.
+TEST_F(SceneFixture, AsyncLoadWaitsForWhatModulesDecodeAhead) {
+    struct Decoding : platform::EngineModule {
+        int framesLeft = 3;
+        bool preparingAhead() override { return framesLeft > 0; }
+        void EndFrame() override { --framesLeft; }
+    };
+    auto decoding = std::make_shared<Decoding>();
+    engine.AddModule(decoding);
+    ASSERT_TRUE(engine.scenes().LoadNow("Smoke"));
+    auto op = engine.scenes().LoadSceneAsync("Second");
+    ASSERT_NE(op, nullptr);
+    std::vector<bool> done;
+    for (int frame = 0; frame < 5; ++frame) {
+        engine.Step(0.3);
+        done.push_back(op->isDone());
+    }
+    EXPECT_EQ(done, (std::vector<bool>{false, false, false, true, true}))
+        << "0.6 s after 0.9, and then only once nothing is decoding ahead";
+    EXPECT_EQ(engine.scenes().activeScene()->name(), "Second");
+}
+
 // The scene names two files of a prepared kind (one twice, one in capitals) and a template:
 // read, two files, the template and the build are five steps, two a frame.
 TEST_F(SceneFixture, AsyncLoadPreparesOverSeveralFramesWhileTheOldSceneGoesOn) {
