@@ -15,6 +15,7 @@
 #include "game/flow/SongItem.h"
 #include "game/round/GameControllerLumbra.h"
 #include "game/round2p/GameControllerLumbra2p.h"
+#include "platform/audio/AudioClip.h"
 #include "platform/core/Pointer.h"
 #include "platform/ui/ScrollList.h"
 
@@ -195,6 +196,19 @@ TEST_P(OwnSongsInTheList, PickingASingleFileLeavesTheVoiceTrackSilent) {
     platform::Pointer::Click(entry("05")->Play->gameObject());
     EXPECT_EQ(inst().clip()->name(), "second");
     EXPECT_EQ(voice().clip(), nullptr);
+}
+
+// A long song of the player's streams as the shipped songs do, so an hour of it is never decoded whole.
+TEST_P(OwnSongsInTheList, ALongSongStreamsWhilePlaying) {
+    WriteOgg(dataDirectory() / "songs" / "long.ogg", 2 * platform::AudioClip::kStreamAboveSeconds);
+    Load(LUMBRA_CONTENT_DIR, GetParam(), true);
+    step(2);
+    SongItem* item = entry("05");
+    ASSERT_NE(item, nullptr);
+    ASSERT_EQ(item->Name->text(), "long");
+    platform::Pointer::Click(item->Play->gameObject());
+    ASSERT_NE(inst().clip(), nullptr);
+    EXPECT_TRUE(inst().clip()->streamed());
 }
 
 // Hundreds of songs come a few a frame: the list is there at once and fills in as the frames go.
