@@ -31,6 +31,7 @@
 #include "platform/runtime/DebugLines.h"
 #include "platform/runtime/FrameLoop.h"
 #include "platform/runtime/FrameTimes.h"
+#include "platform/runtime/PageHooks.h"
 #include "platform/runtime/RunOptions.h"
 #include "platform/storage/DataDirectory.h"
 #include "platform/ui/UiModule.h"
@@ -42,6 +43,12 @@ namespace {
 std::atomic<bool> quitSignal{false};
 
 constexpr double kWindowPreparationSeconds = 0.006;
+
+#ifdef __EMSCRIPTEN__
+constexpr bool inPage = true;
+#else
+constexpr bool inPage = false;
+#endif
 
 void onSignal(int) {
     quitSignal = true;
@@ -61,7 +68,8 @@ private:
     ScriptInput& input_;
 };
 
-// The window's own controls: F11 toggles fullscreen; losing focus, minimizing or hiding the
+// The window's own controls: F11 toggles fullscreen (in a browser the page does, inside the key's
+// own event as browsers require); losing focus, minimizing or hiding the
 // window (or, on a phone, leaving the app) pauses the application until it comes back. What the
 // window's events came to is applied once they have all been read, so that a window that hides
 // and shows again within one frame (as some do while opening) pauses nothing.
@@ -69,7 +77,8 @@ class WindowControls : public EngineModule {
 public:
     WindowControls(Engine& engine, WindowTarget& window) : engine_(engine), window_(window) {}
     void Listen(const SDL_Event& event) {
-        if (event.type == SDL_KEYDOWN && !event.key.repeat && event.key.keysym.scancode == SDL_SCANCODE_F11)
+        if (!inPage && event.type == SDL_KEYDOWN && !event.key.repeat &&
+            event.key.keysym.scancode == SDL_SCANCODE_F11)
             window_.ToggleFullscreen();
         if (event.type == SDL_APP_WILLENTERBACKGROUND) away(true);
         if (event.type == SDL_APP_DIDENTERFOREGROUND) away(false);
@@ -339,6 +348,9 @@ int Application::Run() {
         engine.Step(delta);
         return true;
     };
+#ifdef __EMSCRIPTEN__
+    PageHooks::Attach(running);
+#endif
     // The desktop's status once the loop is over; a browser page has none to give.
     auto status = std::make_shared<int>(0);
     auto finish = [running = std::move(running), renderModule, status, options = options_]() mutable {
