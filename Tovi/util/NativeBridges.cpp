@@ -42,8 +42,13 @@ void iOSNative::Share(const std::string&, const std::string&) {
 
 void iOSNative::Vibrate(std::int64_t) {}
 
+// A browser page answers the Android bridge with its own vibration and share sheet.
 INative& Native::target() {
+#ifdef __EMSCRIPTEN__
+    return AndroidNative::instance();
+#else
     return EditorNative::instance();
+#endif
 }
 
 void Native::Share(const std::string& shareText, const std::string& shareSubject) {

@@ -1,6 +1,7 @@
 #pragma once
 // The share and vibrate bridge of each target, each one made on first use. Native is the one to
-// call: it forwards to the target's bridge, which on the desktop is the editor's.
+// call: it forwards to the target's bridge, which on the desktop is the editor's and in a browser
+// page Android's.
 #include <cstdint>
 #include <string>
 

@@ -2,8 +2,10 @@
 
 #include <numeric>
 
+#include "platform/core/Log.h"
 #include "platform/core/Trace.h"
 #include "platform/input/Gamepads.h"
+#include "platform/web/Browser.h"
 
 namespace platform::android {
 namespace {
@@ -59,6 +61,27 @@ bool shape(const std::vector<JavaValue>& args, std::initializer_list<const char*
     throw JavaError("java.lang.NoSuchMethodError: " + className + "." + method + "(" + signature + ")");
 }
 
+#ifdef __EMSCRIPTEN__
+const JavaValue* property(const JavaObject& object, const std::string& name) {
+    for (const auto& [key, value] : object.properties())
+        if (key == name) return &value;
+    return nullptr;
+}
+#endif
+
+// In a browser page a chooser of a text to send opens the browser's share sheet.
+void startActivity([[maybe_unused]] const JavaObject& intent) {
+#ifdef __EMSCRIPTEN__
+    const JavaValue* action = property(intent, "action");
+    const JavaValue* inner = property(intent, "extra:android.intent.extra.INTENT");
+    if (!action || action->text() != "android.intent.action.CHOOSER" || !inner || !inner->object()) return;
+    const JavaValue* text = property(*inner->object(), "extra:android.intent.extra.TEXT");
+    const JavaValue* title = property(intent, "extra:android.intent.extra.TITLE");
+    if (text && !browser::Share(title ? title->text() : "", text->text()))
+        Log::Info("web: this browser has no share sheet");
+#endif
+}
+
 void setProperty(JavaObject& object, const std::string& name, JavaValue value) {
     for (auto& [key, v] : object.properties())
         if (key == name) {
@@ -91,7 +114,10 @@ JavaValue JavaObject::Call(const std::string& method, std::vector<JavaValue> arg
     } else if (className_ == activityClass) {
         if (method == "getSystemService" && shape(args, {"String"}))
             return args[0].text() == "vibrator" ? JavaValue(vibrator()) : JavaValue();
-        if (method == "startActivity" && args.size() == 1 && args[0].javaType() == intentClass) return {};
+        if (method == "startActivity" && args.size() == 1 && args[0].javaType() == intentClass) {
+            startActivity(*args[0].object());
+            return {};
+        }
     } else if (className_ == vibratorClass) {
         if (method == "vibrate" && shape(args, {"long"})) {
             Rumble::Start(std::get<std::int64_t>(args[0].storage()));
@@ -154,13 +180,20 @@ void rumble(std::int64_t milliseconds) {
 }
 }  // namespace
 
+// A phone's browser vibrates itself; the gamepads rumble as well, as on the desktop.
 void Rumble::Start(std::int64_t milliseconds) {
     lastRumble = milliseconds;
+#ifdef __EMSCRIPTEN__
+    browser::Vibrate(milliseconds);
+#endif
     rumble(milliseconds);
 }
 
 void Rumble::Stop() {
     lastRumble = 0;
+#ifdef __EMSCRIPTEN__
+    browser::Vibrate(0);
+#endif
     rumble(0);
 }
 

@@ -27,6 +27,7 @@ public:
 
     // Simulated state the desktop objects keep (an intent's action, type and extras).
     std::vector<std::pair<std::string, JavaValue>>& properties() { return properties_; }
+    const std::vector<std::pair<std::string, JavaValue>>& properties() const { return properties_; }
 
     JavaObject(std::string className, int id) : className_(std::move(className)), id_(id) {}
 

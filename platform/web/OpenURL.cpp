@@ -7,6 +7,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Trace.h"
+#include "platform/web/Browser.h"
 #include "platform/web/WebAddress.h"
 
 namespace platform {
@@ -32,10 +33,14 @@ bool OpenURL(std::string_view address) {
     const std::string url(address);
     Trace::Emit("url", {{"address", url}});
     if (!launching) return true;
+#ifdef __EMSCRIPTEN__
+    browser::OpenTab(url);
+#else
     if (SDL_OpenURL(url.c_str()) != 0) {
         Log::Error("web: cannot open " + url + ": " + SDL_GetError());
         return false;
     }
+#endif
     return true;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// Opens a web address with the desktop's handler. SDL_OpenURL starts xdg-open with the address
-// as its one argument, never through a shell. Only what IsWebAddress accepts is opened; other
+// Opens a web address with the desktop's handler, or in a browser page a new tab. SDL_OpenURL
+// starts xdg-open with the address as its one argument, never through a shell. Only what IsWebAddress accepts is opened; other
 // addresses are refused with an error line. Every accepted address goes into the trace as
 // "url" {address}, whether the handler is launched or not, so runs with and without a window
 // trace alike.
