@@ -1,0 +1,231 @@
+// The browser check of the web build, in headless chromium on a landscape phone: check.mjs URL OUT [STEP...]
+// Each step prints one line, "ok" or what went wrong; screenshots go to OUT. The steps:
+//   page        the first frame, at the device's pixel ratio; the manifest and its icons
+//   sound       held back as a phone's browser does, the sound starts on the next tap
+//   flow        boot, the policy accepted, home, one player, a song, notes passed by touch, the run
+//               lost, Home again
+//   two         both players' fingers in one touch event reach both sides of the two-player round
+//   portrait    the "turn your phone" hint in portrait, the game paused behind it
+//   fullscreen  F11 and the page's button
+//   reload      a switched-off sound switch and the policy consent survive a reload
+import { CheckFailure, expect, find, launch, open, passes, picture, playLanes, sleep, tap, trace, traced } from "./page.mjs";
+
+const [url, out, ...wanted] = process.argv.slice(2);
+const verbose = process.env.WEB_CHECK_VERBOSE ? (line) => console.log(line) : () => {};
+const withTrace = (query = "") => `${url}?trace=/trace.jsonl${query ? "&" + query : ""}`;
+const oneLanes = ["Left", "Up", "Down", "Right"].map((lane) => [`Checks/Check${lane}`, `ButtonPanel/${lane}`]);
+const twoLanes = [...oneLanes, ...["Left2", "Up2", "Down2", "Right2"].map((lane) => [`Checks/Check${lane}`, `ButtonPanel/${lane}`])];
+
+// A browser whose player has accepted the policy already, on the home scene.
+async function atHome(browser, query = "") {
+  const page = await open(browser, withTrace(query), { log: verbose });
+  await tap(page, "AcceptPolicyBtn");
+  await find(page, "PlayOnePlayer");
+  return page;
+}
+
+// Up to the round's first note: a mode, the first song, the tap that starts it.
+async function startRound(page, mode) {
+  await tap(page, mode);
+  await tap(page, "SongList/01/Play");
+  await tap(page, "TapToPlayPanel");
+}
+
+const steps = {
+  async page() {
+    const { browser, close } = await launch({ sound: true });
+    try {
+      const page = await open(browser, url, { log: verbose });
+      const drawn = await page.evaluate(() => ({
+        canvas: [canvas.width, canvas.height],
+        css: [canvas.clientWidth, canvas.clientHeight],
+        ratio: devicePixelRatio,
+      }));
+      expect(drawn.canvas[0] === drawn.css[0] * drawn.ratio && drawn.canvas[1] === drawn.css[1] * drawn.ratio,
+             `the canvas is drawn at ${drawn.canvas.join("x")} for ${drawn.css.join("x")} CSS pixels at ratio ${drawn.ratio}`);
+      const manifest = await page.evaluate(async () => {
+        const link = document.querySelector('link[rel="manifest"]');
+        const text = await (await fetch(link.href)).json();
+        const icons = await Promise.all(text.icons.map(async (icon) => {
+          const bitmap = await createImageBitmap(await (await fetch(new URL(icon.src, link.href))).blob());
+          return `${bitmap.width}x${bitmap.height}` === icon.sizes;
+        }));
+        return { display: text.display, orientation: text.orientation, icons };
+      });
+      expect(manifest.display === "fullscreen" && manifest.orientation === "landscape", "the manifest asks for landscape, fullscreen");
+      expect(manifest.icons.length >= 2 && manifest.icons.every(Boolean), "every icon of the manifest has the size it says");
+      await sleep(1500);
+      await picture(page, `${out}/first-frame.png`);
+      return `first frame ${Math.round(page.firstFrame)} ms after navigation; canvas ${drawn.canvas.join("x")} at ratio ${drawn.ratio}`;
+    } finally {
+      await close();
+    }
+  },
+
+  async sound() {
+    const { browser, close } = await launch();
+    try {
+      const page = await open(browser, url, { log: verbose });
+      // Headless chromium lets any page play, so the check holds the sound back itself, as a
+      // phone's browser does before the first tap, and again later, as one does when a call
+      // comes in: each time the next tap must start it.
+      for (const when of ["the first tap", "a later tap"]) {
+        const held = await page.evaluate(() => Module.SDL2.audioContext.suspend().then(() => Module.SDL2.audioContext.state));
+        expect(held === "suspended", `the sound could not be held back (${held})`);
+        await tap(page, { x: 20, y: 200 });
+        await page.waitForFunction(() => Module.SDL2.audioContext.state === "running", { timeout: 5000 })
+          .catch(() => { throw new CheckFailure(`${when} did not start the sound`); });
+      }
+      return "held back, the sound starts again on the next tap, every time";
+    } finally {
+      await close();
+    }
+  },
+
+  async flow() {
+    const { browser, close } = await launch({ sound: true });
+    try {
+      const page = await open(browser, withTrace(), { log: verbose });
+      await find(page, "AcceptPolicyBtn");
+      await sleep(400);
+      await picture(page, `${out}/boot-policy.png`);
+      await tap(page, "AcceptPolicyBtn");
+      await traced(page, { ev: "scene", name: "MHome" });
+      await find(page, "PlayOnePlayer");
+      await sleep(800);
+      await picture(page, `${out}/home.png`);
+      await startRound(page, "PlayOnePlayer");
+      await traced(page, { ev: "click", path: "UI/InGameScreen/TapToPlayPanel" });
+      let shot = false;
+      const rows = await playLanes(page, {
+        notes: ["NoteParent/NoteLeft", "NoteParent/NoteUp", "NoteParent/NoteDown", "NoteParent/NoteRight"],
+        lanes: oneLanes,
+        done: (rows) => {
+          if (!shot && passes(rows).length >= 3) shot = picture(page, `${out}/round.png`);
+          return passes(rows).length >= 5;
+        },
+      });
+      await shot;
+      const passed = passes(rows).length;
+      // Hands off: the fourth miss ends the run, and its end screen goes Home.
+      await tap(page, await find(page, "EndGameScreen/HomeButton", 40000));
+      await page.waitForFunction(() => true);
+      const homes = async () => (await trace(page)).filter((r) => r.ev === "scene" && r.name === "MHome").length;
+      const until = Date.now() + 20000;
+      while ((await homes()) < 2 && Date.now() < until) await sleep(100);
+      expect((await homes()) === 2, "the end screen's Home button did not go back to the home scene");
+      expect(page.errors.length === 0, `the page failed: ${page.errors.join("; ")}`);
+      return `boot, policy, home, one player, song 01, ${passed} notes passed by touch, the run lost, home again`;
+    } finally {
+      await close();
+    }
+  },
+
+  async two() {
+    const { browser, close } = await launch({ sound: true });
+    try {
+      const page = await atHome(browser);
+      await startRound(page, "PlayTwoPlayers");
+      // One touch event with a finger on each side, both passing their notes in the same frame.
+      const together = (rows) => {
+        const frames = new Map();
+        for (const row of passes(rows)) {
+          const side = row.path.includes("2/") ? 2 : 1;
+          frames.set(row.frame, (frames.get(row.frame) || 0) | side);
+        }
+        return [...frames.values()].filter((sides) => sides === 3).length;
+      };
+      let shot = false;
+      const rows = await playLanes(page, {
+        notes: ["NoteParent/Note2pLeft", "NoteParent/Note2pUp", "NoteParent/Note2pDown", "NoteParent/Note2pRight"],
+        lanes: twoLanes,
+        done: (rows) => {
+          if (!shot && together(rows) >= 1) shot = picture(page, `${out}/round2p.png`);
+          return together(rows) >= 3;
+        },
+      });
+      await shot;
+      return `${together(rows)} frames in which one two-finger touch passed both players' notes`;
+    } finally {
+      await close();
+    }
+  },
+
+  async portrait() {
+    const { browser, close } = await launch({ sound: true });
+    try {
+      const page = await atHome(browser);
+      const hint = () => page.evaluate(() => getComputedStyle(document.getElementById("turn")).display);
+      expect((await hint()) === "none", "the hint shows in landscape");
+      await page.setViewport({ width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true, isLandscape: false });
+      await sleep(300);
+      expect((await hint()) === "flex", "no hint in portrait");
+      await picture(page, `${out}/portrait.png`);
+      await traced(page, { ev: "pause", value: true }, 5000);
+      await page.setViewport({ width: 844, height: 390, deviceScaleFactor: 3, isMobile: true, hasTouch: true, isLandscape: true });
+      await traced(page, { ev: "pause", value: false }, 5000);
+      expect((await hint()) === "none", "the hint stays in landscape");
+      return "the hint shows in portrait and the game pauses behind it until landscape again";
+    } finally {
+      await close();
+    }
+  },
+
+  async fullscreen() {
+    const { browser, close } = await launch({ sound: true });
+    try {
+      const page = await open(browser, url, { log: verbose });
+      const full = () => page.evaluate(() => Boolean(document.fullscreenElement));
+      await page.keyboard.press("F11");
+      await page.waitForFunction(() => document.fullscreenElement, { timeout: 5000 })
+        .catch(() => { throw new CheckFailure("F11 did not make the page fullscreen"); });
+      await tap(page, await page.evaluate(() => {
+        const box = document.getElementById("fullscreen").getBoundingClientRect();
+        return { x: box.left + box.width / 2, y: box.top + box.height / 2 };
+      }));
+      await sleep(500);
+      expect(!(await full()), "the page's button did not leave fullscreen");
+      return "F11 enters fullscreen, the page's button leaves it";
+    } finally {
+      await close();
+    }
+  },
+
+  async reload() {
+    const { browser, close } = await launch({ sound: true });
+    try {
+      const first = await atHome(browser);
+      const switched = await traced(first, { ev: "audio", op: "mute", path: "SOUND EFFECT", mute: false });
+      await tap(first, "SoundSwitch");
+      await traced(first, { ev: "audio", op: "mute", path: "SOUND EFFECT", mute: true });
+      await first.reload({ waitUntil: "load" });
+      await first.waitForFunction(() => window.lumbraFirstFrame, { timeout: 60000, polling: 50 });
+      await traced(first, { ev: "scene", name: "MHome" });
+      const rows = await trace(first);
+      expect(!rows.some((r) => r.ev === "active" && r.path === "Loader/PolicyPopup" && r.value === true),
+             "the policy was asked again after the reload");
+      const sound = rows.filter((r) => r.ev === "audio" && r.op === "mute" && r.path === "SOUND EFFECT").pop();
+      expect(switched && sound && sound.mute === true, "the sound switch was on again after the reload");
+      return "the policy consent and the switched-off sound kept across a reload";
+    } finally {
+      await close();
+    }
+  },
+};
+
+let failed = 0;
+for (const name of wanted.length ? wanted : Object.keys(steps)) {
+  if (!steps[name]) {
+    console.log(`web check: no step '${name}' (${Object.keys(steps).join(", ")})`);
+    process.exit(2);
+  }
+  const started = Date.now();
+  try {
+    const said = await steps[name]();
+    console.log(`web check: ${name}: ok, ${said} (${((Date.now() - started) / 1000).toFixed(1)} s)`);
+  } catch (error) {
+    failed++;
+    console.log(`web check: ${name}: FAILED: ${error instanceof CheckFailure ? error.message : error.stack}`);
+  }
+}
+process.exit(failed ? 1 : 0);
