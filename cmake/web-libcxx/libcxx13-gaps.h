@@ -38,6 +38,27 @@ struct __lumbra_any_of {
 };
 inline constexpr __lumbra_any_of any_of{};
 
+struct __lumbra_all_of {
+    template <input_range R, class Pred, class Proj = identity>
+    constexpr bool operator()(R&& r, Pred pred, Proj proj = {}) const {
+        for (auto&& element : r)
+            if (!std::invoke(pred, std::invoke(proj, element))) return false;
+        return true;
+    }
+};
+inline constexpr __lumbra_all_of all_of{};
+
+struct __lumbra_find_if {
+    template <input_range R, class Pred, class Proj = identity>
+    constexpr iterator_t<R> operator()(R&& r, Pred pred, Proj proj = {}) const {
+        auto it = ranges::begin(r);
+        for (const auto end = ranges::end(r); it != end; ++it)
+            if (std::invoke(pred, std::invoke(proj, *it))) break;
+        return it;
+    }
+};
+inline constexpr __lumbra_find_if find_if{};
+
 struct __lumbra_replace {
     template <input_range R, class T1, class T2, class Proj = identity>
     constexpr iterator_t<R> operator()(R&& r, const T1& old_value, const T2& new_value, Proj proj = {}) const {
@@ -111,21 +132,24 @@ inline to_chars_result print(char* first, char* last, const char* format, int pr
     return copy(first, last, text.data(), length);
 }
 
-// The fewest significant digits that read back as `value`: "d.ddde±x" with `digits` digits.
-inline int shortestDigits(double value) {
+// The fewest significant digits that read back as `value` (a float's when `single`): "d.ddde±x"
+// with `digits` digits.
+inline int shortestDigits(double value, bool single) {
     char text[40];
-    for (int digits = 1; digits < 17; ++digits) {
+    const int most = single ? 9 : 17;
+    for (int digits = 1; digits < most; ++digits) {
         std::snprintf(text, sizeof text, "%.*e", digits - 1, value);
-        if (std::strtod(text, nullptr) == value) return digits;
+        if (single ? std::strtof(text, nullptr) == static_cast<float>(value) : std::strtod(text, nullptr) == value)
+            return digits;
     }
-    return 17;
+    return most;
 }
 
 // The shortest text that reads back as `value`; in fixed notation the one nearest to it among
 // those as short, which for a whole number is all of its digits.
-inline to_chars_result shortest(char* first, char* last, double value, chars_format format) {
+inline to_chars_result shortest(char* first, char* last, double value, chars_format format, bool single = false) {
     if (!std::isfinite(value)) return print(first, last, "%.*g", 0, value);
-    const int digits = shortestDigits(value);
+    const int digits = shortestDigits(value, single);
     if (format == chars_format::scientific) return print(first, last, "%.*e", digits - 1, value);
     if (format == chars_format::general) return print(first, last, "%.*g", digits, value);
     char text[40];
@@ -134,10 +158,28 @@ inline to_chars_result shortest(char* first, char* last, double value, chars_for
     return print(first, last, "%.*f", digits - 1 - exponent > 0 ? digits - 1 - exponent : 0, value);
 }
 
+// Without a format: the shorter of the fixed and the scientific text, fixed when they tie.
+inline to_chars_result plain(char* first, char* last, double value, bool single) {
+    char fixed[400], scientific[40];
+    const auto f = shortest(fixed, fixed + sizeof fixed, value, chars_format::fixed, single);
+    const auto e = shortest(scientific, scientific + sizeof scientific, value, chars_format::scientific, single);
+    if (f.ec == errc() && (e.ec != errc() || f.ptr - fixed <= e.ptr - scientific))
+        return copy(first, last, fixed, static_cast<int>(f.ptr - fixed));
+    return copy(first, last, scientific, static_cast<int>(e.ptr - scientific));
+}
+
 }  // namespace __lumbra_charconv
 
 inline to_chars_result to_chars(char* first, char* last, double value, chars_format format) {
     return __lumbra_charconv::shortest(first, last, value, format);
+}
+
+inline to_chars_result to_chars(char* first, char* last, double value) {
+    return __lumbra_charconv::plain(first, last, value, false);
+}
+
+inline to_chars_result to_chars(char* first, char* last, float value) {
+    return __lumbra_charconv::plain(first, last, value, true);
 }
 
 inline to_chars_result to_chars(char* first, char* last, double value, chars_format format, int precision) {
@@ -189,6 +231,19 @@ inline from_chars_result from_chars(const char* first, const char* last, double&
     if (errno == ERANGE) return {end, errc::result_out_of_range};
     value = parsed;
     return {end, errc()};
+}
+
+inline from_chars_result from_chars(const char* first, const char* last, float& value,
+                                    chars_format format = chars_format::general) {
+    double wide = 0;
+    const from_chars_result read = from_chars(first, last, wide, format);
+    if (read.ec != errc()) return read;
+    const std::string text(first, read.ptr);
+    errno = 0;
+    const float parsed = std::strtof(text.c_str(), nullptr);
+    if (errno == ERANGE) return {read.ptr, errc::result_out_of_range};
+    value = parsed;
+    return read;
 }
 
 }  // namespace std
