@@ -7,8 +7,11 @@
 //   two         both players' fingers in one touch event reach both sides of the two-player round
 //   portrait    the "turn your phone" hint in portrait, the game paused behind it
 //   fullscreen  F11 and the page's button
-//   reload      a switched-off sound switch and the policy consent survive a reload
-import { CheckFailure, expect, find, launch, open, passes, picture, playLanes, sleep, tap, trace, traced } from "./page.mjs";
+//   reload      the policy consent, a switched-off sound switch and a song unlocked by its rewarded
+//               video survive a reload
+//   timing      (only when asked) the player bot's round for ten seconds: the game's work per frame
+//               and the time between frames, as medians and 95th percentiles
+import { CheckFailure, expect, find, launch, objects, open, passes, picture, playLanes, sleep, tap, trace, traced } from "./page.mjs";
 
 const [url, out, ...wanted] = process.argv.slice(2);
 const verbose = process.env.WEB_CHECK_VERBOSE ? (line) => console.log(line) : () => {};
@@ -194,10 +197,18 @@ const steps = {
   async reload() {
     const { browser, close } = await launch({ sound: true });
     try {
-      const first = await atHome(browser);
+      // Ads that load at once and a video of a second, so that the unlock is quick.
+      const first = await atHome(browser, "ads=delay=0,orbis.init=0,video=1");
       const switched = await traced(first, { ev: "audio", op: "mute", path: "SOUND EFFECT", mute: false });
       await tap(first, "SoundSwitch");
       await traced(first, { ev: "audio", op: "mute", path: "SOUND EFFECT", mute: true });
+      // The locked song, unlocked by its rewarded video watched to the end.
+      await tap(first, "PlayOnePlayer");
+      await sleep(1500);
+      await tap(first, "SongList/03/AdsToPlay");
+      await sleep(2500);
+      await tap(first, "AdCloseButton");
+      await find(first, "TapToPlayPanel");
       await first.reload({ waitUntil: "load" });
       await first.waitForFunction(() => window.lumbraFirstFrame, { timeout: 60000, polling: 50 });
       await traced(first, { ev: "scene", name: "MHome" });
@@ -206,7 +217,41 @@ const steps = {
              "the policy was asked again after the reload");
       const sound = rows.filter((r) => r.ev === "audio" && r.op === "mute" && r.path === "SOUND EFFECT").pop();
       expect(switched && sound && sound.mute === true, "the sound switch was on again after the reload");
-      return "the policy consent and the switched-off sound kept across a reload";
+      await tap(first, "PlayOnePlayer");
+      await traced(first, { ev: "scene", name: "Round" });
+      await find(first, "SongList/03/Play");
+      await sleep(500);
+      expect((await objects(first, "SongList/03/AdsToPlay")).length === 0, "the song was locked again after the reload");
+      return "the policy consent, the switched-off sound and the unlocked song kept across a reload";
+    } finally {
+      await close();
+    }
+  },
+};
+
+// Measured, not checked: run it when the figures are wanted.
+const measures = {
+  async timing() {
+    const { browser, close } = await launch({ sound: true });
+    try {
+      const page = await open(browser, withTrace("scene=Round&autoplay"), { log: verbose });
+      await traced(page, { ev: "click", path: "UI/InGameScreen/TapToPlayPanel" });
+      // Each frame of the game is one call of emscripten's main loop, timed from the page.
+      await page.evaluate(() => {
+        window.lumbraFrames = { work: [], at: [] };
+        const run = Browser.mainLoop.runIter;
+        Browser.mainLoop.runIter = function (frame) {
+          const start = performance.now();
+          run.call(this, frame);
+          window.lumbraFrames.work.push(performance.now() - start);
+          window.lumbraFrames.at.push(start);
+        };
+      });
+      await sleep(10000);
+      const { work, at } = await page.evaluate(() => window.lumbraFrames);
+      const gaps = at.slice(1).map((t, i) => t - at[i]);
+      const q = (list, p) => [...list].sort((a, b) => a - b)[Math.min(list.length - 1, Math.floor(list.length * p))].toFixed(2);
+      return `${work.length} frames; work ${q(work, 0.5)} ms median, ${q(work, 0.95)} ms 95th; between frames ${q(gaps, 0.5)} ms median, ${q(gaps, 0.95)} ms 95th`;
     } finally {
       await close();
     }
@@ -215,8 +260,9 @@ const steps = {
 
 let failed = 0;
 for (const name of wanted.length ? wanted : Object.keys(steps)) {
+  steps[name] = steps[name] || measures[name];
   if (!steps[name]) {
-    console.log(`web check: no step '${name}' (${Object.keys(steps).join(", ")})`);
+    console.log(`web check: no step '${name}' (${[...Object.keys(steps), ...Object.keys(measures)].join(", ")})`);
     process.exit(2);
   }
   const started = Date.now();
