@@ -81,6 +81,33 @@ struct __lumbra_stable_sort {
 };
 inline constexpr __lumbra_stable_sort stable_sort{};
 
+struct __lumbra_sort {
+    template <random_access_range R, class Comp = ranges::less, class Proj = identity>
+    iterator_t<R> operator()(R&& r, Comp comp = {}, Proj proj = {}) const {
+        std::sort(ranges::begin(r), ranges::end(r), [&](auto&& a, auto&& b) {
+            return std::invoke(comp, std::invoke(proj, a), std::invoke(proj, b));
+        });
+        return ranges::end(r);
+    }
+};
+inline constexpr __lumbra_sort sort{};
+
+template <class I, class O>
+struct __lumbra_in_out_result {
+    I in;
+    O out;
+};
+
+struct __lumbra_transform {
+    template <input_range R, class O, class F, class Proj = identity>
+    constexpr __lumbra_in_out_result<iterator_t<R>, O> operator()(R&& r, O result, F op, Proj proj = {}) const {
+        auto it = ranges::begin(r);
+        for (const auto end = ranges::end(r); it != end; ++it, ++result) *result = std::invoke(op, std::invoke(proj, *it));
+        return {it, result};
+    }
+};
+inline constexpr __lumbra_transform transform{};
+
 struct __lumbra_distance {
     template <range R>
     constexpr range_difference_t<R> operator()(R&& r) const {
