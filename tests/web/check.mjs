@@ -9,8 +9,9 @@
 //   fullscreen  F11 and the page's button
 //   reload      the policy consent, a switched-off sound switch and a song unlocked by its rewarded
 //               video survive a reload
-//   timing      (only when asked) the player bot's round for ten seconds: the game's work per frame
-//               and the time between frames, as medians and 95th percentiles
+//   timing      (only when asked) the player bot's round for ten seconds from the game's own
+//               --frame-times log: the work of a frame and the time between presents, as medians
+//               and 95th percentiles
 import { CheckFailure, expect, find, launch, objects, open, passes, picture, playLanes, sleep, tap, trace, traced } from "./page.mjs";
 
 const [url, out, ...wanted] = process.argv.slice(2);
@@ -234,24 +235,18 @@ const measures = {
   async timing() {
     const { browser, close } = await launch({ sound: true });
     try {
-      const page = await open(browser, withTrace("scene=Round&autoplay"), { log: verbose });
+      // The game's own log of its frames (--frame-times), as on the desktop.
+      const page = await open(browser, withTrace("scene=Round&autoplay&frame-times=/frames.txt"), { log: verbose });
       await traced(page, { ev: "click", path: "UI/InGameScreen/TapToPlayPanel" });
-      // Each frame of the game is one call of emscripten's main loop, timed from the page.
-      await page.evaluate(() => {
-        window.lumbraFrames = { work: [], at: [] };
-        const run = Browser.mainLoop.runIter;
-        Browser.mainLoop.runIter = function (frame) {
-          const start = performance.now();
-          run.call(this, frame);
-          window.lumbraFrames.work.push(performance.now() - start);
-          window.lumbraFrames.at.push(start);
-        };
-      });
+      const startFrame = await page.evaluate(() => FS.readFile("/frames.txt", { encoding: "utf8" }).split("\n").length);
       await sleep(10000);
-      const { work, at } = await page.evaluate(() => window.lumbraFrames);
-      const gaps = at.slice(1).map((t, i) => t - at[i]);
+      // Whole lines only: the log is written out as its buffer fills.
+      const lines = await page.evaluate(() => FS.readFile("/frames.txt", { encoding: "utf8" }).split("\n").slice(0, -1));
+      const frames = lines.slice(startFrame).map((line) => line.split(" ").map(Number));
       const q = (list, p) => [...list].sort((a, b) => a - b)[Math.min(list.length - 1, Math.floor(list.length * p))].toFixed(2);
-      return `${work.length} frames; work ${q(work, 0.5)} ms median, ${q(work, 0.95)} ms 95th; between frames ${q(gaps, 0.5)} ms median, ${q(gaps, 0.95)} ms 95th`;
+      const work = frames.map((f) => f[4]);
+      const gaps = frames.map((f) => f[2]);
+      return `${frames.length} frames of the round; work ${q(work, 0.5)} ms median, ${q(work, 0.95)} ms 95th; between presents ${q(gaps, 0.5)} ms median, ${q(gaps, 0.95)} ms 95th`;
     } finally {
       await close();
     }
