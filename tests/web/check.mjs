@@ -2,8 +2,8 @@
 // Each step prints one line, "ok" or what went wrong; screenshots go to OUT. The steps:
 //   page        the first frame, at the device's pixel ratio; the manifest and its icons
 //   sound       held back as a phone's browser does, the sound starts on the next tap
-//   flow        boot, the policy accepted, home, one player, a song, notes passed by touch, the run
-//               lost, Home again
+//   flow        boot, the policy opened in a new tab and accepted, home, one player, a song, notes
+//               passed by touch (the phone vibrating), the run lost, Home again
 //   two         both players' fingers in one touch event reach both sides of the two-player round
 //   portrait    the "turn your phone" hint in portrait, the game paused behind it
 //   fullscreen  F11 and the page's button
@@ -89,10 +89,21 @@ const steps = {
   async flow() {
     const { browser, close } = await launch({ sound: true });
     try {
-      const page = await open(browser, withTrace(), { log: verbose });
+      // What the game asks of the browser: its vibrations and the tabs it opens.
+      const prepare = () => {
+        window.asked = { vibrate: [], open: [] };
+        navigator.vibrate = (ms) => window.asked.vibrate.push(ms) > 0;
+        window.open = (...args) => { window.asked.open.push(args); return null; };
+      };
+      const page = await open(browser, withTrace(), { log: verbose, prepare });
       await find(page, "AcceptPolicyBtn");
       await sleep(400);
       await picture(page, `${out}/boot-policy.png`);
+      await tap(page, "PolicyBtn");
+      await sleep(300);
+      const opened = await page.evaluate(() => window.asked.open);
+      expect(opened.length === 1 && opened[0][0] === "https://example.com/lumbra/privacy-policy" && opened[0][1] === "_blank" &&
+             /noopener/.test(opened[0][2]), `the policy button opened ${JSON.stringify(opened)}, not the policy in a new tab`);
       await tap(page, "AcceptPolicyBtn");
       await traced(page, { ev: "scene", name: "MHome" });
       await find(page, "PlayOnePlayer");
@@ -111,6 +122,8 @@ const steps = {
       });
       await shot;
       const passed = passes(rows).length;
+      const buzzes = await page.evaluate(() => window.asked.vibrate);
+      expect(buzzes.filter((ms) => ms === 200).length >= passed, `${passed} passes but the phone vibrated ${JSON.stringify(buzzes)}`);
       // Hands off: the fourth miss ends the run, and its end screen goes Home.
       await tap(page, await find(page, "EndGameScreen/HomeButton", 40000));
       await page.waitForFunction(() => true);
@@ -119,7 +132,7 @@ const steps = {
       while ((await homes()) < 2 && Date.now() < until) await sleep(100);
       expect((await homes()) === 2, "the end screen's Home button did not go back to the home scene");
       expect(page.errors.length === 0, `the page failed: ${page.errors.join("; ")}`);
-      return `boot, policy, home, one player, song 01, ${passed} notes passed by touch, the run lost, home again`;
+      return `boot, the policy in a new tab and accepted, home, one player, song 01, ${passed} notes passed by touch (each a vibration), the run lost, home again`;
     } finally {
       await close();
     }

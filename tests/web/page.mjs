@@ -46,10 +46,12 @@ export async function launch({ sound = false } = {}) {
 }
 
 // The page at `url` (its query is the game's command line), once the game has drawn its first
-// frame. Whatever the page logs goes to `log`; an error in it fails the check.
-export async function open(browser, url, { viewport = phone, log = () => {} } = {}) {
+// frame. Whatever the page logs goes to `log`; an error in it fails the check. `prepare` runs in
+// the page before any of its own scripts.
+export async function open(browser, url, { viewport = phone, log = () => {}, prepare } = {}) {
   const page = await browser.newPage();
   await page.setViewport(viewport);
+  if (prepare) await page.evaluateOnNewDocument(prepare);
   page.errors = [];
   page.on("console", (message) => log(`page: ${message.text()}`));
   page.on("pageerror", (error) => page.errors.push(error.message));
