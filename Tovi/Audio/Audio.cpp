@@ -1,7 +1,6 @@
 #include "Tovi/Audio/Audio.h"
 
-#include <cctype>
-
+#include "Tovi/util/String.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 
@@ -13,10 +12,6 @@ platform::AudioSource& channel(const char* name, const AudioSetting& setting) {
     auto* source = object.AddComponent<platform::AudioSource>();
     setting.ApplyTo(*source);
     return *source;
-}
-
-bool isAsciiLetterOrDigit(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
 }
 
 }  // namespace
@@ -71,18 +66,8 @@ void Audio::ToggleMusic() {
     ChangeMusic(!Data::instance().enableMusic);
 }
 
-// Keeps ASCII letters, digits and spaces, drops an 's' right after an apostrophe or a double
-// quote, removes the spaces, and marks a key that begins with a digit with '_'.
 std::string Audio::GetKey(const std::string& input) {
-    std::string out;
-    for (size_t i = 0; i < input.size(); ++i) {
-        const char c = input[i];
-        const bool afterQuote = i > 0 && (input[i - 1] == '\'' || input[i - 1] == '"');
-        if ((c == 's' || c == 'S') && afterQuote) continue;
-        if (isAsciiLetterOrDigit(c)) out += c;
-    }
-    const bool startsWithDigit = !input.empty() && std::isdigit(static_cast<unsigned char>(input[0]));
-    return startsWithDigit ? "_" + out : out;
+    return String::toKey(input);
 }
 
 }  // namespace Tovi

@@ -1,6 +1,6 @@
 #pragma once
 // Makes the audio source on its object follow the sound switch from the moment it is enabled.
-#include "Tovi/storage/Multicast.h"
+#include "Tovi/core/Multicast.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Component.h"
 

@@ -4,6 +4,7 @@
 #include "Tovi/Audio/AudioInitiator.h"
 #include "Tovi/Audio/AudioState.h"
 #include "Tovi/Audio/MusicState.h"
+#include "Tovi/util/CloseButton.h"
 #include "platform/reflect/Register.h"
 
 namespace Tovi {
@@ -13,6 +14,7 @@ void RegisterAudioTypes() {
     platform::reflect::RegisterComponent<AudioInitiator>("Tovi.AudioInitiator");
     platform::reflect::RegisterComponent<AudioState>("AudioState");
     platform::reflect::RegisterComponent<MusicState>("MusicState");
+    CloseButton::sound = [] { Audio::Play(AudioList::Btn, 1.0f); };
 }
 
 }  // namespace Tovi

@@ -1,5 +1,6 @@
 #pragma once
-// Makes the audio manager's asset and listener components known by name.
+// Makes the audio manager's asset and listener components known by name, and gives the close
+// buttons the button sound.
 
 namespace Tovi {
 

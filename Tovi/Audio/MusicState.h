@@ -1,7 +1,7 @@
 #pragma once
 // Makes the audio source on its object follow the music switch: applies the remembered switch
 // when it starts and follows every change while it is enabled.
-#include "Tovi/storage/Multicast.h"
+#include "Tovi/core/Multicast.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Component.h"
 

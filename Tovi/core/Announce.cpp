@@ -1,13 +1,14 @@
 #include "Tovi/core/Announce.h"
 
-#include "Tovi/util/String.h"
+#include <string>
+
 #include "platform/core/Log.h"
-#include "platform/core/Math.h"
 
 namespace Tovi {
 
+// The log's colour tag for pure blue, written out: the core sits below the text helpers.
 void Announce(std::string_view text) {
-    platform::Log::Info(String::color(text, platform::Color{0, 0, 1, 1}));
+    platform::Log::Info("<color=#0000ffff>" + std::string(text) + "</color>");
 }
 
 }  // namespace Tovi

@@ -8,7 +8,6 @@
 
 #include "Tovi/core/Announce.h"
 #include "Tovi/core/TypeName.h"
-#include "Tovi/util/String.h"
 #include "platform/core/Object.h"
 #include "platform/resources/Asset.h"
 #include "platform/resources/Resources.h"
@@ -52,7 +51,7 @@ public:
 
     std::string Nickname() const { return std::string(pattern) + name() + std::string(pattern); }
 
-    void OnInitialized() override { Announce(String::format("{0} Initialized", Nickname())); }
+    void OnInitialized() override { Announce(Nickname() + " Initialized"); }
 
 protected:
     ScriptableSingleton() = default;

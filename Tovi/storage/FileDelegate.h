@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "Tovi/core/Multicast.h"
 #include "Tovi/core/Scripton.h"
-#include "Tovi/storage/Multicast.h"
 
 namespace Tovi {
 
@@ -23,7 +23,7 @@ public:
     const std::vector<Data>& openedFiles() const { return openedFiles_; }
 
     // Adds an entry for the file; false, adding nothing, when its path already has one.
-    bool Register(Data file);
+    [[nodiscard]] bool Register(Data file);
 
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;

@@ -1,6 +1,5 @@
 #include "Tovi/util/CloseButton.h"
 
-#include "Tovi/Audio/Audio.h"
 #include "platform/ui/Button.h"
 
 void CloseButton::Start() {
@@ -16,5 +15,5 @@ void CloseButton::OnClickCloseButton() {
     platform::Transform* panel = transform().parent();
     if (!panel) throw platform::MissingReference(gameObject().path() + " has no panel to close");
     panel->gameObject().SetActive(false);
-    Tovi::Audio::Play(Tovi::AudioList::Btn, 1.0f);
+    if (sound) sound();
 }

@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "Tovi/Audio/Audio.h"
 #include "Tovi/util/PoolEvent.h"
+#include "Tovi/util/String.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Instantiate.h"
 
@@ -39,7 +39,7 @@ void Pool::DisableAll() {
 }
 
 std::string Pool::GetKey(const std::string& input) {
-    return Audio::GetKey(input);
+    return String::toKey(input);
 }
 
 void Pool::OnInitialized() {

@@ -2,15 +2,15 @@
 
 #include <regex>
 
-#include "Tovi/Audio/Audio.h"
 #include "Tovi/util/Pool.h"
+#include "Tovi/util/String.h"
 
 namespace Tovi {
 
 std::string PoolInfo::Title() const {
     if (key.empty()) return {};
     static const std::regex camelHump("([a-z])([A-Z])");
-    return std::regex_replace(Audio::GetKey(key), camelHump, "$1 $2");
+    return std::regex_replace(String::toKey(key), camelHump, "$1 $2");
 }
 
 bool PoolInfo::AutoSetName(const std::string&) {

@@ -1,5 +1,7 @@
 #include "Tovi/util/String.h"
 
+#include <cctype>
+
 #include "Tovi/util/Float.h"
 
 namespace Tovi {
@@ -44,6 +46,21 @@ std::string String::insertBefore(std::string_view value, std::string_view insert
 
 std::string String::insertAfter(std::string_view value, std::string_view insertor) {
     return insert(value, "", insertor);
+}
+
+std::string String::toKey(std::string_view input) {
+    const auto isAsciiLetterOrDigit = [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    };
+    std::string out;
+    for (size_t i = 0; i < input.size(); ++i) {
+        const char c = input[i];
+        const bool afterQuote = i > 0 && (input[i - 1] == '\'' || input[i - 1] == '"');
+        if ((c == 's' || c == 'S') && afterQuote) continue;
+        if (isAsciiLetterOrDigit(c)) out += c;
+    }
+    const bool startsWithDigit = !input.empty() && std::isdigit(static_cast<unsigned char>(input[0]));
+    return startsWithDigit ? "_" + out : out;
 }
 
 std::string String::insert(std::string_view value, std::string_view before, std::string_view after) {

@@ -65,6 +65,11 @@ public:
     static std::string toCurrency(double value, std::span<const CurrencyFormatter> formats);
     static std::string toCurrency(int value, std::span<const CurrencyFormatter> formats);
 
+    // A key made of a display name: ASCII letters and digits kept, an 's' right after an
+    // apostrophe or a double quote dropped, everything else removed, and '_' before a key that
+    // begins with a digit ("Dragon's Egg" gives "DragonEgg").
+    static std::string toKey(std::string_view input);
+
     static std::string endline(std::string_view value);
     // `insertor` + `value`.
     static std::string insertBefore(std::string_view value, std::string_view insertor);

@@ -3,7 +3,7 @@
 // audio manager, and their icons show the switches' state, also after a change made elsewhere.
 #include <memory>
 
-#include "Tovi/storage/Multicast.h"
+#include "Tovi/core/Multicast.h"
 #include "platform/core/Component.h"
 #include "platform/reflect/Fields.h"
 #include "platform/render/ImageCodecs.h"

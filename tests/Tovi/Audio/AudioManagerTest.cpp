@@ -5,13 +5,17 @@
 
 #include "Tovi/Audio/Audio.h"
 #include "Tovi/Audio/AudioState.h"
+#include "Tovi/Audio/AudioTypes.h"
 #include "Tovi/Audio/MusicState.h"
+#include "Tovi/util/CloseButton.h"
 #include "platform/audio/AudioModule.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/Pointer.h"
 #include "platform/core/Trace.h"
 #include "platform/resources/Resources.h"
 #include "platform/storage/DataDirectory.h"
+#include "platform/ui/Button.h"
 
 namespace {
 
@@ -107,6 +111,25 @@ TEST_F(AudioManager, MusicListenerStartingWithMusicOffMutesAndReannounces) {
     EXPECT_TRUE(late.mute());
     EXPECT_TRUE(early.mute()) << "the late listener's start re-announced the switch";
     EXPECT_TRUE(Audio::backgroundMusic->mute());
+}
+
+TEST_F(AudioManager, CloseButtonsPlayTheButtonSoundAlsoWithSoundOff) {
+    Tovi::RegisterAudioTypes();
+    GameObject& panel = GameObject::Create("Panel");
+    GameObject& close = GameObject::Create("Close", &panel.transform());
+    close.AddComponent<platform::Button>();
+    close.AddComponent<CloseButton>();
+    engine.Step(0.1);
+    platform::Pointer::Click(close);
+    EXPECT_FALSE(panel.activeSelf());
+    ASSERT_EQ(audio.size(), 1u);
+    EXPECT_EQ(audio[0]["clip"], "button");
+    Audio::instance()->ChangeSound(false);
+    panel.SetActive(true);
+    platform::Pointer::Click(close);
+    EXPECT_FALSE(panel.activeSelf());
+    EXPECT_TRUE(Audio::soundEffect->mute());
+    Audio::instance()->ChangeSound(true);
 }
 
 struct KeyCase {

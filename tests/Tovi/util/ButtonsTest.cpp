@@ -1,15 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
+#include <vector>
 
-#include "Tovi/Audio/Audio.h"
 #include "Tovi/util/CloseButton.h"
 #include "Tovi/util/PressButton.h"
 #include "platform/core/Engine.h"
-#include "platform/core/Log.h"
 #include "platform/core/Pointer.h"
-#include "platform/resources/Resources.h"
-#include "platform/storage/DataDirectory.h"
 
 namespace {
 
@@ -50,26 +46,25 @@ TEST_F(PressButtonTest, ClickFiresAfterIsClickedAndUpOncePerRelease) {
                                                 "click after isClicked", "up"}));
 }
 
-TEST(CloseButtonTest, HidesItsPanelAlsoWithSoundOff) {
-    platform::Log::quiet(true);
-    platform::Resources::Clear();
-    platform::Resources::contentDirectory(LUMBRA_CONTENT_DIR);
-    platform::DataDirectory::path(std::filesystem::temp_directory_path() / "lumbra-close-button");
+TEST(CloseButtonTest, HidesItsPanelThenPlaysItsSound) {
     platform::Engine engine;
-    Tovi::Audio::instance()->OnInitialized();
-    Tovi::Audio::instance()->ChangeSound(false);
+    std::vector<bool> panelActiveAtSound;
     GameObject& panel = GameObject::Create("Panel");
+    CloseButton::sound = [&] { panelActiveAtSound.push_back(panel.activeSelf()); };
     GameObject& close = GameObject::Create("Close", &panel.transform());
     close.AddComponent<platform::Button>();
     close.AddComponent<CloseButton>();
     engine.Step(0.1);
     platform::Pointer::Click(close);
     EXPECT_FALSE(panel.activeSelf());
-    EXPECT_TRUE(Tovi::Audio::soundEffect->mute());
+    EXPECT_EQ(panelActiveAtSound, std::vector<bool>{false});
     EXPECT_THROW(GameObject::Create("Orphan").AddComponent<CloseButton>()->OnClickCloseButton(),
                  platform::MissingReference);
-    Tovi::Audio::instance()->ChangeSound(true);
-    platform::Log::quiet(false);
+    EXPECT_EQ(panelActiveAtSound.size(), 1u) << "no sound without a panel closed";
+    CloseButton::sound = {};
+    panel.SetActive(true);
+    platform::Pointer::Click(close);
+    EXPECT_FALSE(panel.activeSelf()) << "a close without a sound is silent, not broken";
 }
 
 }  // namespace

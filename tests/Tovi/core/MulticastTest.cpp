@@ -1,4 +1,4 @@
-#include "Tovi/storage/Multicast.h"
+#include "Tovi/core/Multicast.h"
 
 #include <gtest/gtest.h>
 
