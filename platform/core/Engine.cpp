@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "platform/core/Assert.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -33,6 +34,7 @@ Engine::Engine() : modulesVersion_(++moduleChanges), previous_(currentEngine) {
 }
 
 Engine::~Engine() {
+    PLATFORM_ASSERT(currentEngine == this, "engines end in the reverse order of their start");
     // Destroyed objects still waiting for the frame's end get their OnDestroy too.
     for (Scene* scene : {scenes_.activeScene(), &scenes_.persistentScene()})
         for (GameObject* root : std::vector(scene->roots_))
@@ -51,6 +53,11 @@ Engine::~Engine() {
         });
     else
         Trace::clock({});
+}
+
+Engine::LifecycleHold::~LifecycleHold() {
+    PLATFORM_ASSERT(engine_.suspended_ > 0, "every hold of the lifecycle ends once");
+    --engine_.suspended_;
 }
 
 Engine& Engine::current() {
@@ -72,6 +79,7 @@ void Engine::reportFailure(const Component& component, std::string_view what, co
 }
 
 GameObject& Engine::CreateObject(std::string name, Transform* parent, Scene* scene, bool isTemplate) {
+    PLATFORM_ASSERT(!parent || &parent->gameObject().engine() == this, "an object's parent belongs to its engine");
     auto object = std::make_shared<GameObject>(*this);
     object->name(std::move(name));
     GameObject& created = *object;
@@ -125,12 +133,14 @@ void Engine::RefreshTree(GameObject& root) {
 // Only components with frame hooks of their own: a frame calls no empty hooks.
 void Engine::addToUpdates(Component& c) {
     if (c.frameHooks_ == 0) return;
+    PLATFORM_ASSERT(c.updateIndex_ < 0, "a component is in the update list at most once");
     c.updateIndex_ = static_cast<int>(updates_.size());
     updates_.push_back(&c);
 }
 
 void Engine::removeFromUpdates(Component& c) {
     if (c.updateIndex_ < 0) return;
+    PLATFORM_ASSERT(updates_[static_cast<size_t>(c.updateIndex_)] == &c, "a component's update index points at it");
     updates_[static_cast<size_t>(c.updateIndex_)] = nullptr;
     c.updateIndex_ = -1;
     updatesHaveHoles_ = true;
@@ -155,6 +165,14 @@ void Engine::runUpdates(void (Component::*hook)(), unsigned which) {
 }
 
 void Engine::Step(double realDelta) {
+    PLATFORM_ASSERT(!stepping_, "a frame starts only after the last one ended, never from inside it");
+    PLATFORM_ASSERT(suspended_ == 0, "no frame runs while the lifecycle is held");
+    PLATFORM_ASSERT(currentEngine == this, "a frame runs on the engine of its thread");
+    struct Stepping {
+        bool& flag;
+        explicit Stepping(bool& f) : flag(f) { flag = true; }
+        ~Stepping() { flag = false; }
+    } stepping(stepping_);
     if (paused_) {
         clock_.Idle(realDelta);
         for (const auto& m : modules_) m->WhilePaused();
@@ -224,6 +242,7 @@ void Engine::SendApplicationQuit() {
 }
 
 void Engine::Destroy(GameObject& object) {
+    PLATFORM_ASSERT(&object.engine() == this, "an object is destroyed by the engine that holds it");
     if (object.destroying_) return;
     retireTree(object);
     pending_.push_back({object.weak_from_this(), true, clock_.time});
@@ -236,6 +255,7 @@ void Engine::Destroy(GameObject& object, float delay) {
 }
 
 void Engine::Destroy(Component& component) {
+    PLATFORM_ASSERT(&component.gameObject().engine() == this, "a component is destroyed by the engine that holds it");
     if (component.destroying_) return;
     retire(component);
     pending_.push_back({component.weak_from_this(), false, clock_.time});

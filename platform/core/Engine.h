@@ -116,9 +116,18 @@ public:
     // Lifecycle plumbing used by GameObject and Component.
     void Refresh(Component& component);
     void RefreshTree(GameObject& root);
-    // While suspended (loading a scene, copying a template), lifecycle calls wait.
-    void SuspendLifecycle() { ++suspended_; }
-    void ResumeLifecycle() { --suspended_; }
+    // While a hold lives (loading a scene, copying a template), lifecycle calls wait; they go on
+    // when the last hold ends, also when what it held threw.
+    class LifecycleHold {
+    public:
+        explicit LifecycleHold(Engine& engine) : engine_(engine) { ++engine_.suspended_; }
+        ~LifecycleHold();
+        LifecycleHold(const LifecycleHold&) = delete;
+        LifecycleHold& operator=(const LifecycleHold&) = delete;
+
+    private:
+        Engine& engine_;
+    };
     bool lifecycleSuspended() const { return suspended_ > 0; }
 
     // Named delayed calls of behaviours.
@@ -192,6 +201,7 @@ private:
     std::uint64_t modulesVersion_;
     static inline std::atomic<std::uint64_t> moduleChanges{0};
     int suspended_ = 0;
+    bool stepping_ = false;
     bool paused_ = false;
     bool quitRequested_ = false;
     bool fixedStepsDropped_ = false;

@@ -22,13 +22,15 @@ GameObject& Engine::Instantiate(const GameObject& original, Transform* parent, c
                                 const float* rotation) {
     CopyMap map;
     std::vector<std::pair<const Component*, Component*>> copied;
-    SuspendLifecycle();
-    GameObject& root = copyTree(original, parent, map, copied);
-    for (const auto& [source, target] : copied) {
-        const TypeInfo* type = TypeRegistry::instance().Find(typeid(*source));
-        for (const FieldInfo& field : type->fields) field.copy(*source, *target, map);
-    }
-    ResumeLifecycle();
+    GameObject& root = [&]() -> GameObject& {
+        LifecycleHold hold(*this);
+        GameObject& copy = copyTree(original, parent, map, copied);
+        for (const auto& [source, target] : copied) {
+            const TypeInfo* type = TypeRegistry::instance().Find(typeid(*source));
+            for (const FieldInfo& field : type->fields) field.copy(*source, *target, map);
+        }
+        return copy;
+    }();
     if (position) root.transform().position(*position);
     if (rotation) root.transform().rotation(*rotation);
     root.ForEachInTree([](GameObject& o) { Trace::Emit("create", {{"path", o.path()}}); });

@@ -18,18 +18,6 @@ struct SceneManager::Load {
 
 namespace {
 
-// Steps run with the lifecycle held, so that the objects being built wake only when shown.
-class LifecycleHold {
-public:
-    explicit LifecycleHold(Engine& engine) : engine_(engine) { engine_.SuspendLifecycle(); }
-    ~LifecycleHold() { engine_.ResumeLifecycle(); }
-    LifecycleHold(const LifecycleHold&) = delete;
-    LifecycleHold& operator=(const LifecycleHold&) = delete;
-
-private:
-    Engine& engine_;
-};
-
 void traceLoad(const char* op, const Scene& scene, nlohmann::ordered_json more = nlohmann::ordered_json::object()) {
     nlohmann::ordered_json fields = {{"op", op}, {"name", scene.name()}, {"index", scene.buildIndex()}};
     for (auto& [key, value] : more.items()) fields[key] = std::move(value);
@@ -106,7 +94,8 @@ std::unique_ptr<SceneManager::Load> SceneManager::start(const std::string& name)
 
 bool SceneManager::prepare(Load& load, const PreparationBudget& budget) {
     try {
-        LifecycleHold hold(engine_);
+        // Held, so that the objects being built wake only when shown.
+        Engine::LifecycleHold hold(engine_);
         load.preparation.Run(budget);
         return true;
     } catch (const std::exception& e) {

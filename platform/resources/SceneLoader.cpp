@@ -224,17 +224,11 @@ GameObject& SceneLoader::BuildTemplate(Engine& engine, const std::filesystem::pa
     const json document = Resources::ReadJson(file);
     const json& objects = objectList(document, file);
     if (objects.size() != 1) throw LoadError(file.string() + ": a template holds exactly one root object");
-    engine.SuspendLifecycle();
-    try {
-        Builder builder(engine, file, nullptr, true);
-        GameObject& root = builder.object(objects[0], nullptr, "");
-        builder.readFields();
-        engine.ResumeLifecycle();
-        return root;
-    } catch (...) {
-        engine.ResumeLifecycle();
-        throw;
-    }
+    Engine::LifecycleHold hold(engine);
+    Builder builder(engine, file, nullptr, true);
+    GameObject& root = builder.object(objects[0], nullptr, "");
+    builder.readFields();
+    return root;
 }
 
 }  // namespace platform
