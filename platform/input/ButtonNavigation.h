@@ -55,7 +55,7 @@ public:
     static bool Handles(PadButton button);
     GameObject* Pad(PadButton button, const EventSystem& events);
 
-    Button* focused() const { return focused_.get(); }
+    Ref<Button> focused() const { return focused_; }
 
     void OnEnable() override;
     void LateUpdate() override;

@@ -21,7 +21,7 @@ public:
     bool interactable() const { return interactable_; }
     void interactable(bool value);
     // The graphic on the button's own object when none is set.
-    Graphic* targetGraphic() const { return targetGraphic_.get(); }
+    Ref<Graphic> targetGraphic() const { return targetGraphic_; }
     void targetGraphic(Graphic* value);
     const ColorBlock& colors() const { return colors_; }
     void colors(const ColorBlock& value);

@@ -29,7 +29,7 @@ public:
     }
     // The camera of ScreenSpaceCamera; the main camera when unset. Without either the canvas
     // is placed as an overlay.
-    Camera* worldCamera() const { return worldCamera_.get(); }
+    Ref<Camera> worldCamera() const { return worldCamera_; }
     void worldCamera(Camera* value) {
         worldCamera_ = value;
         LayoutChanges::Note();

@@ -13,7 +13,7 @@ namespace platform {
 
 class Slider : public Behaviour {
 public:
-    RectTransform* fillRect() const { return fillRect_.get(); }
+    Ref<RectTransform> fillRect() const { return fillRect_; }
     void fillRect(RectTransform* value);
     float minValue() const { return minValue_; }
     void minValue(float value);

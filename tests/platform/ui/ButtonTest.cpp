@@ -133,7 +133,7 @@ TEST_F(Buttons, NotInteractableIgnoresPressesAndStillCoversWhatIsBelow) {
 }
 
 TEST_F(Buttons, TargetGraphicShowsTheState) {
-    Graphic* graphic = left->targetGraphic();
+    Graphic* graphic = left->targetGraphic().get();
     ASSERT_EQ(graphic, left->GetComponent<Image>());
     const ColorBlock& colors = left->colors();
     EXPECT_EQ(graphic->tint(), colors.normalColor);

@@ -195,6 +195,17 @@ TEST_F(UiFixture, CameraCanvasGivesWidgetsWorldPositionsUnderThatCamera) {
     ExpectRect(lane->screenRect(), {1040, 60, 100, 100});
 }
 
+TEST_F(UiFixture, TheWorldCameraHandedOutGoesWithItsObject) {
+    auto* camera = GameObject::Create("WorldCamera").AddComponent<Camera>();
+    canvas->worldCamera(camera);
+    const platform::Ref<Camera> held = canvas->worldCamera();
+    ASSERT_EQ(held, camera);
+    platform::Destroy(&camera->gameObject());
+    engine.Step(1.0 / 60);
+    EXPECT_FALSE(held) << "a handle kept past the camera's end finds nothing, rather than freed memory";
+    EXPECT_FALSE(canvas->worldCamera());
+}
+
 struct ZoomCase {
     const char* name;
     float referenceSize;  // 0: the canvas keeps its scale
