@@ -18,8 +18,6 @@ public:
     };
 
     void AddListener(std::function<void()> listener) { listeners_.push_back(std::move(listener)); }
-    void RemoveAllListeners() { listeners_.clear(); }
-    int listenerCount() const { return static_cast<int>(listeners_.size()); }
     void Invoke();
 
     std::vector<PersistentCall>& persistentCalls() { return persistentCalls_; }

@@ -83,12 +83,6 @@ public:
         collectInChildren(out, includeInactive);
         return out;
     }
-    template <class T>
-    T* GetComponentInParent() const {
-        for (const Transform* t = &transform_; t; t = t->parent())
-            if (T* found = t->gameObject().GetComponent<T>()) return found;
-        return nullptr;
-    }
 
     const std::vector<std::shared_ptr<Component>>& components() const { return components_; }
     // Visits this object and then its descendants, depth first; safe against changes to the

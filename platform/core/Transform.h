@@ -2,6 +2,7 @@
 // Placement of a scene object in its parent: position, rotation about the z axis (degrees) and
 // scale, and the ordered list of children. World values compose the parents' placements.
 #include <cstdint>
+#include <limits>
 #include <string_view>
 #include <vector>
 
@@ -30,7 +31,8 @@ public:
     int GetSiblingIndex() const;
     void SetSiblingIndex(int index);
     void SetAsFirstSibling() { SetSiblingIndex(0); }
-    void SetAsLastSibling() { SetSiblingIndex(parent_ ? parent_->childCount() - 1 : 0); }
+    // Among the children of its parent, or the roots of its scene.
+    void SetAsLastSibling() { SetSiblingIndex(std::numeric_limits<int>::max()); }
     bool IsChildOf(const Transform& ancestor) const;
     // Child by name or by a path of names separated by '/'.
     Transform* Find(std::string_view path) const;

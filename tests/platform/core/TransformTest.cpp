@@ -59,6 +59,12 @@ TEST_F(TransformFixture, ChildrenKeepTheirOrderAndPaths) {
     b.transform().SetAsFirstSibling();
     EXPECT_EQ(parent.transform().GetChild(0), &b.transform());
     EXPECT_EQ(a.transform().GetSiblingIndex(), 1);
+    b.transform().SetAsLastSibling();
+    EXPECT_EQ(parent.transform().GetChild(1), &b.transform());
+    GameObject& lastRoot = GameObject::Create("LastRoot");
+    parent.transform().SetAsLastSibling();
+    EXPECT_GT(parent.transform().GetSiblingIndex(), lastRoot.transform().GetSiblingIndex())
+        << "a root goes last among its scene's roots";
     EXPECT_EQ(parent.transform().Find("A"), &a.transform());
     EXPECT_EQ(a.path(), "Parent/A");
     EXPECT_EQ(engine.FindByPathSuffix("A"), &a);
