@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 
 #include "Tovi/Audio/Audio.h"
 #include "game/Registration.h"
@@ -37,7 +38,7 @@ struct Scene {
         engine.AddModule(std::make_shared<platform::Physics2DWorld>(engine));
         engine.AddModule(std::make_shared<platform::UiModule>(engine));
         platform::SceneLoader::Install(engine);
-        engine.scenes().LoadNow("Round");
+        if (!engine.scenes().LoadNow("Round")) throw std::runtime_error("the Round scene cannot be loaded");
         if (!Tovi::Audio::soundEffect) Tovi::Audio::instance()->OnInitialized();
         for (int i = 0; i < 90; ++i) engine.Step(frame);
     }

@@ -60,7 +60,10 @@ void DemoScene(benchmark::State& state) {
     engine.AddModule(std::make_shared<platform::Physics2DWorld>(engine));
     addRenderer(engine);
     engine.AddModule(std::make_shared<platform::UiModule>(engine));
-    engine.scenes().LoadNow("Demo");
+    if (!engine.scenes().LoadNow("Demo")) {
+        state.SkipWithError("the Demo scene cannot be loaded");
+        return;
+    }
     // The audio manager outlives an engine; each run's scene gives it that run's channels.
     if (!Tovi::Audio::soundEffect) Tovi::Audio::instance()->OnInitialized();
     engine.Step(1.0 / 60);

@@ -55,8 +55,9 @@ bool Device::CheckKeys() const {
     return false;
 }
 
+// Says at once what is wrong with the keys; the records ask again before they encrypt.
 void Device::OnLoaded() {
-    CheckKeys();
+    static_cast<void>(CheckKeys());
 }
 
 }  // namespace Tovi

@@ -57,7 +57,7 @@ public:
     std::string keyProblem() const;
     // With encryption on and a key field of the wrong length: writes keyProblem() as an error,
     // once for this asset, and returns false. True when the records may be encrypted.
-    bool CheckKeys() const;
+    [[nodiscard]] bool CheckKeys() const;
     // The records are encrypted with these settings; their keys are checked at once.
     void OnLoaded() override;
 

@@ -35,13 +35,13 @@ void Write(const std::string& path, std::string_view json, const Device& setting
 // (replacing the last when all are taken, so the earliest are kept), with one error line naming
 // the file, the copy and what is wrong whatever the settings say. False when it could not be
 // moved, and so is still in the way.
-bool SetAside(const std::string& path, std::string_view failure);
+[[nodiscard]] bool SetAside(const std::string& path, std::string_view failure);
 // For a file that could not be read: one error line naming it and why; it stays as it is.
 void Keep(const std::string& path, std::string_view why);
 
 // Whether this process may write the records of the folder `path` lies in: false for a second
 // copy of the game on the same data directory (see DataLock).
-bool MayWrite(const std::filesystem::path& path);
+[[nodiscard]] bool MayWrite(const std::filesystem::path& path);
 // Writes the line saying that records cannot be saved, with its reason, once per reason.
 void CannotSave(const std::string& reason);
 

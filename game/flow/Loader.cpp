@@ -23,8 +23,9 @@ void Loader::Destruct() {
 
 void Loader::CreateDelegates() {
     platform::Ref<Loader> self = this;
+    // An address that cannot be opened says so in the log, and the popup stays for another try.
     policyBtn->onClick().AddListener([self] {
-        if (self) platform::OpenURL(self->policyUrl);
+        if (self) static_cast<void>(platform::OpenURL(self->policyUrl));
     });
     acceptPolicyBtn->onClick().AddListener([self] {
         if (!self) return;

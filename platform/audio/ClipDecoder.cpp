@@ -17,7 +17,8 @@ DecodedClip decodeWav(SDL_RWops* source) {
     if (!SDL_LoadWAV_RW(source, 0, &wav, &data, &bytes)) return {nullptr, SDL_GetError()};
     const Uint32 frameBytes = SDL_AUDIO_BITSIZE(wav.format) / 8 * wav.channels;
     PcmConverter converter(wav.format, wav.channels, wav.freq, bytes / frameBytes);
-    converter.Put(data, bytes);
+    // A refusal comes back from Finish, with SDL's reason.
+    static_cast<void>(converter.Put(data, bytes));
     SDL_FreeWAV(data);
     return converter.Finish();
 }

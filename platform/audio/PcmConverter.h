@@ -24,7 +24,7 @@ public:
 
     // Whole source frames, in pieces of any size; false once SDL has refused the source's
     // layout or failed.
-    bool Put(const void* data, std::size_t bytes);
+    [[nodiscard]] bool Put(const void* data, std::size_t bytes);
     // The converted sound, as long as the rates make the source, or SDL's reason for none.
     DecodedClip Finish();
 

@@ -90,7 +90,7 @@ public:
     std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex);
 
     // Loads at once; false (with the error logged) when the scene cannot be loaded.
-    bool LoadNow(const std::string& name);
+    [[nodiscard]] bool LoadNow(const std::string& name);
     // Frame step 8.
     void ProcessRequests();
 
@@ -100,7 +100,7 @@ private:
     bool resolve(int buildIndex, std::string& name) const;
     std::unique_ptr<Load> start(const std::string& name);
     // Runs steps of the load within `budget`; false when it failed (logged, nothing left).
-    bool prepare(Load& load, const PreparationBudget& budget);
+    [[nodiscard]] bool prepare(Load& load, const PreparationBudget& budget);
     void show(Load& load);
 
     Engine& engine_;

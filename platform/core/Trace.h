@@ -14,10 +14,10 @@ public:
     using Clock = std::function<void(nlohmann::ordered_json&)>;
 
     // Opens the trace file; false when it cannot be written.
-    static bool Open(const std::string& path);
+    [[nodiscard]] static bool Open(const std::string& path);
     // Closes the trace file; false when any of it could not be written (a full disk), with why
     // in `failure`.
-    static bool Close(std::string* failure = nullptr);
+    [[nodiscard]] static bool Close(std::string* failure = nullptr);
     // In-memory sink for tests; empty removes it.
     static void sink(Sink sink);
     // Fills frame, t and rt; set by the running engine.

@@ -30,7 +30,7 @@ public:
     // The frame drawn so far; read it before Present on a window.
     PixelBuffer Capture() const;
     // The frame drawn so far as a PNG file; false, with an error line naming the file, on failure.
-    bool SavePng(const std::string& path) const;
+    [[nodiscard]] bool SavePng(const std::string& path) const;
 };
 
 }  // namespace platform

@@ -19,7 +19,7 @@ public:
     TextureUploads& operator=(const TextureUploads&) = delete;
 
     // nullptr when the upload fails.
-    SDL_Texture* Get(const std::shared_ptr<const Texture>& texture);
+    [[nodiscard]] SDL_Texture* Get(const std::shared_ptr<const Texture>& texture);
     void DropUnused();
 
 private:

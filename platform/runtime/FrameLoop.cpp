@@ -46,7 +46,9 @@ void pageFrame(void* argument) {
         }
     } catch (const std::exception& e) {
         std::fprintf(stderr, "lumbra: %s\n", e.what());
-        loop->finish = [] { Trace::Close(); };
+        loop->finish = [] {
+            if (!Trace::Close()) std::fprintf(stderr, "lumbra: the trace file could not all be written\n");
+        };
         end(loop);
         return;
     }

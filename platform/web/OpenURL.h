@@ -9,7 +9,7 @@
 namespace platform {
 
 // False when refused, or when the handler could not be started (with an error line).
-bool OpenURL(std::string_view address);
+[[nodiscard]] bool OpenURL(std::string_view address);
 
 class UrlOpener {
 public:

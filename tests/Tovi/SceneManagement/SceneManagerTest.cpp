@@ -22,7 +22,7 @@ protected:
         engine.scenes().builder([](platform::Engine& e, platform::Scene& scene) {
             e.CreateObject(scene.name(), nullptr, &scene);
         });
-        engine.scenes().LoadNow("First");
+        EXPECT_TRUE(engine.scenes().LoadNow("First"));
     }
     std::string shown() { return engine.scenes().activeScene()->name(); }
     platform::Engine engine;
