@@ -21,9 +21,6 @@ public:
     // or frame-times file that could not be written.
     int Run();
 
-    // Asks a running application to quit at the end of the frame (signals, window close).
-    static void RequestQuit();
-
     // A module added to the engine after the run's own, before the first scene loads; for
     // measurements that watch a whole run (the soak).
     using ModuleFactory = std::function<std::shared_ptr<EngineModule>(Engine&)>;
