@@ -33,6 +33,7 @@
 #include "platform/runtime/FrameTimes.h"
 #include "platform/runtime/PageHooks.h"
 #include "platform/runtime/RunOptions.h"
+#include "platform/runtime/WindowControls.h"
 #include "platform/storage/DataDirectory.h"
 #include "platform/ui/UiModule.h"
 #include "platform/web/OpenURL.h"
@@ -43,12 +44,6 @@ namespace {
 std::atomic<bool> quitSignal{false};
 
 constexpr double kWindowPreparationSeconds = 0.006;
-
-#ifdef __EMSCRIPTEN__
-constexpr bool inPage = true;
-#else
-constexpr bool inPage = false;
-#endif
 
 void onSignal(int) {
     quitSignal = true;
@@ -66,56 +61,6 @@ private:
     Engine& engine_;
     Script script_;
     ScriptInput& input_;
-};
-
-// The window's own controls: F11 toggles fullscreen (in a browser the page does, inside the key's
-// own event as browsers require); losing focus, minimizing or hiding the
-// window (or, on a phone, leaving the app) pauses the application until it comes back. What the
-// window's events came to is applied once they have all been read, so that a window that hides
-// and shows again within one frame (as some do while opening) pauses nothing.
-class WindowControls : public EngineModule {
-public:
-    WindowControls(Engine& engine, WindowTarget& window) : engine_(engine), window_(window) {}
-    void Listen(const SDL_Event& event) {
-        if (!inPage && event.type == SDL_KEYDOWN && !event.key.repeat &&
-            event.key.keysym.scancode == SDL_SCANCODE_F11)
-            window_.ToggleFullscreen();
-        if (event.type == SDL_APP_WILLENTERBACKGROUND) away(true);
-        if (event.type == SDL_APP_DIDENTERFOREGROUND) away(false);
-        if (event.type != SDL_WINDOWEVENT) return;
-        switch (event.window.event) {
-            case SDL_WINDOWEVENT_FOCUS_LOST:
-            case SDL_WINDOWEVENT_MINIMIZED:
-            case SDL_WINDOWEVENT_HIDDEN:
-                away(true);
-                break;
-            case SDL_WINDOWEVENT_FOCUS_GAINED:
-            case SDL_WINDOWEVENT_RESTORED:
-            case SDL_WINDOWEVENT_SHOWN:
-                away(false);
-                break;
-            default:
-                break;
-        }
-    }
-    // After the input module has read the frame's events.
-    void BeginFrame() override { apply(); }
-    void WhilePaused() override { apply(); }
-
-private:
-    void away(bool value) {
-        changed_ = changed_ || value != away_;
-        away_ = value;
-    }
-    void apply() {
-        if (!changed_) return;
-        changed_ = false;
-        engine_.SendApplicationPause(away_);
-    }
-    Engine& engine_;
-    WindowTarget& window_;
-    bool away_ = false;
-    bool changed_ = false;
 };
 
 // Requests the screenshots of --screenshot FILE --at SECONDS when their real time comes.
