@@ -8,6 +8,7 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/ClipHeader.h"
 #include "platform/audio/ClipOpening.h"
+#include "platform/audio/ClipStream.h"
 #include "platform/core/Log.h"
 #include "platform/resources/Resources.h"
 

@@ -12,7 +12,7 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioCodecs.h"
 #include "platform/audio/AudioMixerGroup.h"
-#include "platform/audio/VoiceMixer.h"
+#include "platform/audio/VoiceParams.h"
 #include "platform/core/Component.h"
 #include "platform/reflect/Fields.h"
 

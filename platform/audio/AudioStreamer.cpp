@@ -3,6 +3,8 @@
 #include <chrono>
 #include <utility>
 
+#include "platform/audio/ClipStream.h"
+
 namespace platform {
 #ifndef __EMSCRIPTEN__
 namespace {

@@ -14,9 +14,9 @@
 #include <thread>
 #include <vector>
 
-#include "platform/audio/ClipStream.h"
-
 namespace platform {
+
+class ClipStream;
 
 class AudioStreamer {
 public:

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <utility>
 
+#include "platform/audio/ClipStream.h"
+
 namespace platform {
 namespace {
 

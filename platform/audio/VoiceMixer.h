@@ -19,9 +19,6 @@
 
 namespace platform {
 
-using VoiceId = std::uint64_t;
-inline constexpr VoiceId kNoVoice = 0;
-
 struct VoiceState {
     bool playing = false;  // started and neither stopped nor ended; true while paused
     bool paused = false;

@@ -2,9 +2,14 @@
 // How one voice sounds: its owner folds volume and mute into `gain` and sends new parameters
 // whenever one of them changes.
 #include <atomic>
+#include <cstdint>
 #include <memory>
 
 namespace platform {
+
+// A playing voice as the mixer names it.
+using VoiceId = std::uint64_t;
+inline constexpr VoiceId kNoVoice = 0;
 
 // A gain shared by the voices of one mixer group; read by the mix at every buffer.
 struct MixBus {

@@ -4,10 +4,13 @@
 // voice after all (a test listening in the device's place).
 #include <memory>
 
-#include "platform/audio/ClipStream.h"
 #include "platform/audio/PcmBuffer.h"
 
 namespace platform {
+
+// Held by pointer only, so that a clip's header brings neither the stream's decoder nor the
+// wrapped libraries to the game.
+class ClipStream;
 
 class PcmSource {
 public:
