@@ -7,9 +7,9 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
-#include "platform/physics2d/BoxCollider2D.h"
 #include "platform/physics2d/Physics2D.h"
 #include "platform/physics2d/Physics2DWorld.h"
+#include "platform/physics2d/src/BoxCollider2D.h"
 
 namespace {
 

@@ -20,7 +20,7 @@
 #include "platform/physics2d/Physics2DWorld.h"
 #include "platform/resources/Resources.h"
 #include "platform/resources/SceneLoader.h"
-#include "platform/runtime/Components.h"
+#include "platform/runtime/src/Components.h"
 #include "platform/storage/DataDirectory.h"
 #include "platform/ui/UiModule.h"
 

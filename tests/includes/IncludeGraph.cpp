@@ -16,7 +16,12 @@ bool isSource(const fs::path& path) {
     return extensions.count(path.extension().string()) > 0;
 }
 
+// A platform module is one folder, whichever of its header folders (include/, internal/) or
+// its src/ a file sits in.
 std::string folderOf(const std::string& file) {
+    static const std::regex module(R"(^(platform/[^/]+)/(include|internal|src)/)");
+    std::smatch match;
+    if (std::regex_search(file, match, module)) return match[1];
     return fs::path(file).parent_path().generic_string();
 }
 
@@ -29,6 +34,13 @@ std::string resolve(const fs::path& root, const fs::path& file, const std::strin
     std::vector<fs::path> candidates;
     if (quoted) candidates.push_back(file.parent_path() / name);
     candidates.push_back(fs::path(name));
+    // "platform/<module>/Name.h" lives in the module's include/ or internal/ folder.
+    static const std::regex platformHeader(R"(^platform/([^/]+)/[^/]+$)");
+    std::smatch match;
+    if (std::regex_match(name, match, platformHeader)) {
+        candidates.push_back(fs::path("platform") / match[1].str() / "include" / name);
+        candidates.push_back(fs::path("platform") / match[1].str() / "internal" / name);
+    }
     candidates.push_back(fs::path("tests") / name);
     for (const fs::path& candidate : candidates) {
         const fs::path normal = candidate.lexically_normal();

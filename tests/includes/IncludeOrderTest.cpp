@@ -42,6 +42,13 @@ TEST_F(SourceTree, EveryLayerIncludesOnlyItselfAndTheLayersBelow) {
         ADD_FAILURE() << Describe(include) << ": against the layer order " << layerList();
 }
 
+TEST_F(SourceTree, ReadsThePlatformModulesHeaderFolders) {
+    const Include known{"game/Registration.cpp", 0, "platform/reflect/include/platform/reflect/Register.h"};
+    EXPECT_TRUE(std::any_of(includes.begin(), includes.end(), [&](const Include& i) {
+        return i.file == known.file && i.target == known.target;
+    })) << "the reader missed " << Describe(known);
+}
+
 TEST_F(SourceTree, NoFoldersIncludeEachOtherInACircle) {
     for (const includecheck::Cycle& cycle : includecheck::FolderCycles(includes)) {
         std::string text;

@@ -9,7 +9,7 @@
 
 #include "game/Registration.h"
 #include "platform/core/Log.h"
-#include "platform/render/ImageAssets.h"
+#include "platform/render/src/ImageAssets.h"
 #include "platform/resources/Resources.h"
 #include "platform/runtime/Application.h"
 

@@ -19,7 +19,7 @@
 #include "Tovi/storage/PlayerPrefs.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
-#include "platform/render/ImageAssets.h"
+#include "platform/render/src/ImageAssets.h"
 #include "platform/resources/Resources.h"
 #include "platform/storage/DataDirectory.h"
 

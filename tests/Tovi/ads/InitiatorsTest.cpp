@@ -5,7 +5,7 @@
 #include "Tovi/ads/OrbisBannerAds.h"
 #include "ToviAdsFixture.h"
 #include "platform/resources/SceneLoader.h"
-#include "platform/runtime/Components.h"
+#include "platform/runtime/src/Components.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/SpriteRenderer.h"
-#include "platform/runtime/Components.h"
+#include "platform/runtime/src/Components.h"
 
 namespace {
 

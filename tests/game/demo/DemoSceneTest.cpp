@@ -6,7 +6,7 @@
 #include "game/demo/RayProbe.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Pointer.h"
-#include "platform/physics2d/BoxCollider2D.h"
+#include "platform/physics2d/src/BoxCollider2D.h"
 #include "platform/render/ImageCodecs.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Image.h"

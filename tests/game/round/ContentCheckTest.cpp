@@ -16,7 +16,7 @@
 #include "platform/core/Log.h"
 #include "platform/resources/Resources.h"
 #include "platform/resources/SceneLoader.h"
-#include "platform/runtime/Components.h"
+#include "platform/runtime/src/Components.h"
 
 namespace {
 

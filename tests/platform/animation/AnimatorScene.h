@@ -12,9 +12,9 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Trace.h"
-#include "platform/render/ImageAssets.h"
 #include "platform/render/RenderTypes.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/render/src/ImageAssets.h"
 #include "platform/resources/Resources.h"
 #include "platform/resources/SceneLoader.h"
 

@@ -1,4 +1,4 @@
-#include "platform/audio/ClipStream.h"
+#include "platform/audio/src/ClipStream.h"
 
 #include <gtest/gtest.h>
 
@@ -9,9 +9,9 @@
 
 #include "AudioTestSupport.h"
 #include "platform/audio/ClipDecoder.h"
-#include "platform/audio/ClipHeader.h"
-#include "platform/audio/StreamDecoder.h"
 #include "platform/audio/VoiceMixer.h"
+#include "platform/audio/src/ClipHeader.h"
+#include "platform/audio/src/StreamDecoder.h"
 
 namespace platform::audio_test {
 namespace {

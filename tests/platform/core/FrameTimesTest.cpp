@@ -1,4 +1,4 @@
-#include "platform/runtime/FrameTimes.h"
+#include "platform/runtime/src/FrameTimes.h"
 
 #include <gtest/gtest.h>
 

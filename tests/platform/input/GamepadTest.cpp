@@ -8,7 +8,7 @@
 #include "VirtualPad.h"
 #include "platform/core/Log.h"
 #include "platform/core/Script.h"
-#include "platform/input/PadBindings.h"
+#include "platform/input/src/PadBindings.h"
 
 namespace inputtest {
 namespace {

@@ -5,7 +5,7 @@
 #include "platform/core/Script.h"
 #include "platform/input/InputTypes.h"
 #include "platform/input/KeyBindings.h"
-#include "platform/input/PadBindings.h"
+#include "platform/input/src/PadBindings.h"
 #include "platform/resources/Resources.h"
 #include "platform/resources/SceneLoader.h"
 #include "platform/ui/UiTypes.h"

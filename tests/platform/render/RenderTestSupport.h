@@ -15,10 +15,10 @@
 #include <vector>
 
 #include "platform/core/Log.h"
-#include "platform/render/ImageAssets.h"
 #include "platform/render/OffscreenTarget.h"
 #include "platform/render/PixelBuffer.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/src/ImageAssets.h"
 
 namespace platform::testing {
 

@@ -1,0 +1,478 @@
+#include "platform/core/Engine.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <string>
+
+#include "Assert.h"
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Trace.h"
+#include "platform/core/TypeInfo.h"
+
+namespace platform {
+namespace {
+
+thread_local Engine* currentEngine = nullptr;
+
+template <class F>
+void forEachInTree(GameObject& root, F&& visit) {
+    root.ForEachInTree(visit);
+}
+
+}  // namespace
+
+Engine::Engine() : modulesVersion_(++moduleChanges), previous_(currentEngine) {
+    currentEngine = this;
+    Trace::clock([this](nlohmann::ordered_json& line) {
+        line["frame"] = clock_.frameCount;
+        line["t"] = clock_.time;
+        line["rt"] = clock_.realtime;
+    });
+}
+
+Engine::~Engine() {
+    PLATFORM_ASSERT(currentEngine == this, "engines end in the reverse order of their start");
+    // Destroyed objects still waiting for the frame's end get their OnDestroy too.
+    for (Scene* scene : {scenes_.activeScene(), &scenes_.persistentScene()})
+        for (GameObject* root : std::vector(scene->roots_))
+            forEachInTree(*root, [this](GameObject& object) {
+                for (const auto& c : std::vector(object.components_)) teardown(*c);
+            });
+    modules_.clear();
+    modulesVersion_ = ++moduleChanges;
+    objects_.clear();
+    currentEngine = previous_;
+    if (previous_)
+        Trace::clock([engine = previous_](nlohmann::ordered_json& line) {
+            line["frame"] = engine->clock_.frameCount;
+            line["t"] = engine->clock_.time;
+            line["rt"] = engine->clock_.realtime;
+        });
+    else
+        Trace::clock({});
+}
+
+Engine::LifecycleHold::~LifecycleHold() {
+    PLATFORM_ASSERT(engine_.suspended_ > 0, "every hold of the lifecycle ends once");
+    --engine_.suspended_;
+}
+
+Engine& Engine::current() {
+    if (!currentEngine) throw std::logic_error("no engine is running");
+    return *currentEngine;
+}
+
+Engine* Engine::currentOrNull() {
+    return currentEngine;
+}
+
+void Engine::AddModule(std::shared_ptr<EngineModule> module) {
+    modules_.push_back(std::move(module));
+    modulesVersion_ = ++moduleChanges;
+}
+
+void Engine::reportFailure(const Component& component, std::string_view what, const char* message) {
+    Log::Error(std::string(what) + " of " + component.gameObject().path() + " failed: " + message);
+}
+
+GameObject& Engine::CreateObject(std::string name, Transform* parent, Scene* scene, bool isTemplate) {
+    PLATFORM_ASSERT(!parent || &parent->gameObject().engine() == this, "an object's parent belongs to its engine");
+    auto object = std::make_shared<GameObject>(*this);
+    object->name(std::move(name));
+    GameObject& created = *object;
+    objects_.push_back(std::move(object));
+    Transform::noteHierarchyChange();
+    if (parent) {
+        created.transform_.parent_ = parent;
+        parent->children_.push_back(&created.transform_);
+    } else if (!isTemplate) {
+        created.scene_ = scene ? scene : scenes_.activeScene();
+        created.scene_->roots_.push_back(&created);
+    }
+    if (!created.isTemplate() && !lifecycleSuspended()) Trace::Emit("create", {{"path", created.path()}});
+    return created;
+}
+
+void Engine::Refresh(Component& c) {
+    if (suspended_ > 0 || c.destroying_) return;
+    GameObject& object = *c.gameObject_;
+    auto alive = [&] { return !object.isTemplate() && !object.destroying() && object.activeInHierarchy(); };
+    if (alive() && !c.awoken_) {
+        c.awoken_ = true;
+        Guard(c, "Awake", [&] { c.Awake(); });
+    }
+    const bool active = alive();
+    const bool wanted = active && c.enabled_ && !c.destroying_;
+    if (wanted && !c.live_) {
+        c.live_ = true;
+        addToUpdates(c);
+        c.liveChanged(true);
+        Guard(c, "OnEnable", [&] { c.OnEnable(); });
+    } else if (!wanted && c.live_) {
+        c.live_ = false;
+        removeFromUpdates(c);
+        Guard(c, "OnDisable", [&] { c.OnDisable(); });
+        c.liveChanged(false);
+    }
+    if (!active)
+        if (auto* behaviour = dynamic_cast<Behaviour*>(&c)) routines_.StopAll(*behaviour);
+}
+
+void Engine::RefreshTree(GameObject& root) {
+    if (suspended_ > 0) return;
+    forEachInTree(root, [this](GameObject& object) {
+        std::vector<Component*> components;
+        for (const auto& c : object.components_) components.push_back(c.get());
+        for (Component* c : components) Refresh(*c);
+    });
+}
+
+// Only components with frame hooks of their own: a frame calls no empty hooks.
+void Engine::addToUpdates(Component& c) {
+    if (c.frameHooks_ == 0) return;
+    PLATFORM_ASSERT(c.updateIndex_ < 0, "a component is in the update list at most once");
+    c.updateIndex_ = static_cast<int>(updates_.size());
+    updates_.push_back(&c);
+}
+
+void Engine::removeFromUpdates(Component& c) {
+    if (c.updateIndex_ < 0) return;
+    PLATFORM_ASSERT(updates_[static_cast<size_t>(c.updateIndex_)] == &c, "a component's update index points at it");
+    updates_[static_cast<size_t>(c.updateIndex_)] = nullptr;
+    c.updateIndex_ = -1;
+    updatesHaveHoles_ = true;
+}
+
+void Engine::runStarts() {
+    for (size_t i = 0; i < updates_.size(); ++i) {
+        Component* c = updates_[i];
+        if (!c || c->started_ || !c->live_) continue;
+        c->started_ = true;
+        if (c->frameHooks_ & kStartHook) Guard(*c, "Start", [c] { c->Start(); });
+    }
+}
+
+void Engine::runUpdates(void (Component::*hook)(), unsigned which) {
+    const size_t count = updates_.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = updates_[i];
+        if (c && c->started_ && c->live_ && (c->frameHooks_ & which))
+            Guard(*c, "update", [c, hook] { (c->*hook)(); });
+    }
+}
+
+void Engine::Step(double realDelta) {
+    PLATFORM_ASSERT(!stepping_, "a frame starts only after the last one ended, never from inside it");
+    PLATFORM_ASSERT(suspended_ == 0, "no frame runs while the lifecycle is held");
+    PLATFORM_ASSERT(currentEngine == this, "a frame runs on the engine of its thread");
+    struct Stepping {
+        bool& flag;
+        explicit Stepping(bool& f) : flag(f) { flag = true; }
+        ~Stepping() { flag = false; }
+    } stepping(stepping_);
+    if (paused_) {
+        clock_.Idle(realDelta);
+        for (const auto& m : modules_) m->WhilePaused();
+        return;
+    }
+    clock_.Advance(realDelta);
+    routines_.currentFrame = clock_.frameCount;
+    routines_.time = clock_.time;
+    routines_.realtime = clock_.realtime;
+
+    for (const auto& m : modules_) m->BeginFrame();
+    for (int steps = 0; clock_.fixedAccumulator >= Clock::fixedStep; ++steps) {
+        if (steps == Clock::maximumFixedSteps) {
+            if (!fixedStepsDropped_)
+                Log::Warning("the fixed steps fell " + std::to_string(clock_.fixedAccumulator) +
+                             " s behind in one frame: dropped, as they are whenever more than " +
+                             std::to_string(Clock::maximumFixedSteps) + " are due at once");
+            fixedStepsDropped_ = true;
+            clock_.fixedAccumulator = std::fmod(clock_.fixedAccumulator, Clock::fixedStep);
+            break;
+        }
+        clock_.fixedAccumulator -= Clock::fixedStep;
+        runUpdates(&Component::FixedUpdate, kFixedUpdateHook);
+    }
+    runStarts();
+    runUpdates(&Component::Update, kUpdateHook);
+    routines_.ResumeDue(clock_.frameCount, clock_.time, clock_.realtime);
+    fireInvokes();
+    runUpdates(&Component::LateUpdate, kLateUpdateHook);
+    for (const auto& m : modules_) m->AfterLateUpdate();
+    for (const auto& m : modules_) m->Render();
+    routines_.inEndOfFrame = true;
+    routines_.ResumeEndOfFrame(clock_.frameCount);
+    routines_.inEndOfFrame = false;
+    processDestroys(false);
+    scenes_.ProcessRequests();
+    if (updatesHaveHoles_) {
+        std::erase(updates_, nullptr);
+        for (size_t i = 0; i < updates_.size(); ++i) updates_[i]->updateIndex_ = static_cast<int>(i);
+        updatesHaveHoles_ = false;
+    }
+    for (const auto& m : modules_) m->EndFrame();
+}
+
+bool Engine::modulesPreparingAhead() const {
+    return std::any_of(modules_.begin(), modules_.end(), [](const auto& m) { return m->preparingAhead(); });
+}
+
+void Engine::SendApplicationPause(bool paused) {
+    if (paused == paused_) return;
+    paused_ = paused;
+    Trace::Emit("pause", {{"value", paused}});
+    for (GameObject* object : AllObjects(true))
+        for (const auto& c : object->components_)
+            if (c->awoken_ && !c->destroying_)
+                Guard(*c, "OnApplicationPause", [&] { c->OnApplicationPause(paused); });
+    for (const auto& m : modules_) m->ApplicationPause(paused);
+}
+
+void Engine::SendApplicationQuit() {
+    Trace::Emit("quit", {});
+    for (GameObject* object : AllObjects(true))
+        for (const auto& c : object->components_)
+            if (c->awoken_ && !c->destroying_)
+                Guard(*c, "OnApplicationQuit", [&] { c->OnApplicationQuit(); });
+    for (const auto& m : modules_) m->ApplicationQuit();
+}
+
+void Engine::Destroy(GameObject& object) {
+    PLATFORM_ASSERT(&object.engine() == this, "an object is destroyed by the engine that holds it");
+    if (object.destroying_) return;
+    retireTree(object);
+    pending_.push_back({object.weak_from_this(), true, clock_.time});
+}
+
+void Engine::Destroy(GameObject& object, float delay) {
+    if (delay <= 0) return Destroy(object);
+    if (object.destroying_) return;
+    pending_.push_back({object.weak_from_this(), true, clock_.time + delay});
+}
+
+void Engine::Destroy(Component& component) {
+    PLATFORM_ASSERT(&component.gameObject().engine() == this, "a component is destroyed by the engine that holds it");
+    if (component.destroying_) return;
+    retire(component);
+    pending_.push_back({component.weak_from_this(), false, clock_.time});
+}
+
+void Engine::processDestroys(bool all) {
+    bool removedAny = false;
+    // Removal may destroy more (OnDestroy of game code); go on until nothing due is left.
+    for (bool progress = true; progress;) {
+        progress = false;
+        std::vector<PendingDestroy> due;
+        std::vector<PendingDestroy> later;
+        for (PendingDestroy& p : pending_) (all || p.at <= clock_.time ? due : later).push_back(std::move(p));
+        pending_ = std::move(later);
+        for (const PendingDestroy& p : due) {
+            const std::shared_ptr<Object> target = p.target.lock();
+            if (!target) continue;
+            if (p.isObject) {
+                auto& object = static_cast<GameObject&>(*target);
+                if (object.removed_) continue;
+                removeObject(object);
+                removedAny = progress = true;
+            } else if (auto& component = static_cast<Component&>(*target); !component.removed_) {
+                removeComponent(component);
+                progress = true;
+            }
+        }
+    }
+    if (removedAny) std::erase_if(objects_, [](const auto& o) { return o->removed_; });
+}
+
+void Engine::retireTree(GameObject& object) {
+    if (object.destroying_) return;
+    if (!object.isTemplate() && suspended_ == 0) Trace::Emit("destroy", {{"path", object.path()}});
+    // The whole tree is marked before any OnDisable runs, so that none of them sees a live part.
+    forEachInTree(object, [](GameObject& o) { o.destroying_ = true; });
+    forEachInTree(object, [this](GameObject& o) {
+        for (const auto& c : std::vector(o.components_)) retire(*c);
+    });
+}
+
+void Engine::retire(Component& c) {
+    if (c.destroying_) return;
+    c.destroying_ = true;
+    if (c.live_) {
+        c.live_ = false;
+        removeFromUpdates(c);
+        Guard(c, "OnDisable", [&] { c.OnDisable(); });
+        c.liveChanged(false);
+    }
+    if (auto* behaviour = dynamic_cast<Behaviour*>(&c)) {
+        routines_.StopAll(*behaviour);
+        CancelInvokes(*behaviour, {});
+    }
+}
+
+void Engine::teardown(Component& c) {
+    retire(c);
+    if (c.removed_) return;
+    c.removed_ = true;
+    if (c.awoken_) Guard(c, "OnDestroy", [&] { c.OnDestroy(); });
+}
+
+void Engine::removeObject(GameObject& object) {
+    retireTree(object);
+    forEachInTree(object, [this](GameObject& o) {
+        for (const auto& c : std::vector(o.components_)) teardown(*c);
+    });
+    forEachInTree(object, [](GameObject& o) { o.removed_ = true; });
+    Transform::noteHierarchyChange();
+    if (object.transform_.parent_)
+        object.transform_.detach();
+    else if (object.scene_)
+        std::erase(object.scene_->roots_, &object);
+    object.scene_ = nullptr;
+}
+
+void Engine::removeComponent(Component& component) {
+    teardown(component);
+    auto& list = component.gameObject_->components_;
+    std::erase_if(list, [&](const auto& c) { return c.get() == &component; });
+}
+
+void Engine::DontDestroyOnLoad(GameObject& object) {
+    GameObject& root = object.transform_.root()->gameObject();
+    if (root.scene_ == &scenes_.persistentScene() || root.isTemplate()) return;
+    Transform::noteHierarchyChange();
+    if (root.scene_) std::erase(root.scene_->roots_, &root);
+    root.scene_ = &scenes_.persistentScene();
+    root.scene_->roots_.push_back(&root);
+}
+
+void Engine::UnloadScene(Scene& scene) {
+    const std::vector<GameObject*> roots = scene.roots_;
+    for (GameObject* root : roots) removeObject(*root);
+    std::erase_if(objects_, [](const auto& o) { return o->removed_; });
+    std::erase_if(pending_, [](const PendingDestroy& p) { return p.target.expired(); });
+}
+
+void Engine::DiscardScene(Scene& scene) {
+    // Never came alive: no callbacks, just drop the objects.
+    const std::vector<GameObject*> roots = scene.roots_;
+    for (GameObject* root : roots) {
+        forEachInTree(*root, [](GameObject& o) {
+            o.destroying_ = o.removed_ = true;
+            for (const auto& c : o.components_) c->destroying_ = c->removed_ = true;
+        });
+    }
+    scene.roots_.clear();
+    Transform::noteHierarchyChange();
+    std::erase_if(objects_, [](const auto& o) { return o->removed_; });
+}
+
+void Engine::ActivateScene(Scene& scene) {
+    Transform::noteHierarchyChange();
+    const std::vector<GameObject*> roots = scene.roots_;
+    for (GameObject* root : roots) {
+        if (root->destroying_) continue;
+        forEachInTree(*root, [](GameObject& o) { Trace::Emit("create", {{"path", o.path()}}); });
+        RefreshTree(*root);
+    }
+}
+
+std::vector<GameObject*> Engine::AllObjects(bool includeInactive) const {
+    std::vector<GameObject*> out;
+    // A destroyed object's subtree is skipped whole, whatever was moved under it since.
+    std::function<void(GameObject&)> visit = [&](GameObject& o) {
+        if (o.destroying_ || (!includeInactive && !o.activeSelf_)) return;
+        out.push_back(&o);
+        for (Transform* child : o.transform_.children()) visit(child->gameObject());
+    };
+    auto collect = [&](const Scene& scene) {
+        for (GameObject* root : scene.roots_) visit(*root);
+    };
+    collect(*scenes_.activeScene());
+    collect(const_cast<SceneManager&>(scenes_).persistentScene());
+    return out;
+}
+
+std::vector<GameObject*> Engine::RootObjects() const {
+    std::vector<GameObject*> out;
+    for (const Scene* scene : {scenes_.activeScene(), &const_cast<SceneManager&>(scenes_).persistentScene()})
+        for (GameObject* root : scene->roots_)
+            if (!root->destroying_ && root->activeSelf()) out.push_back(root);
+    return out;
+}
+
+GameObject* Engine::FindByPathSuffix(std::string_view path) const {
+    for (GameObject* object : AllObjects(false)) {
+        const std::string full = object->path();
+        if (full == path) return object;
+        if (full.size() > path.size() && full.ends_with(path) && full[full.size() - path.size() - 1] == '/')
+            return object;
+    }
+    return nullptr;
+}
+
+GameObject* Engine::Find(std::string_view path) const {
+    for (GameObject* object : AllObjects(false))
+        if (object->path() == path) return object;
+    return nullptr;
+}
+
+void Engine::AddInvoke(Behaviour& owner, std::string_view method, double delay, double rate) {
+    if (owner.destroying()) return;
+    const TypeInfo* type = TypeRegistry::instance().Find(typeid(owner));
+    if (!type || !type->method(method)) {
+        Log::Error("cannot invoke '" + std::string(method) + "' on " + owner.gameObject().path() +
+                   ": no such method");
+        return;
+    }
+    invokes_.push_back({&owner, std::string(method), clock_.time + std::max(0.0, delay), rate});
+}
+
+void Engine::CancelInvokes(const Behaviour& owner, std::string_view method) {
+    for (InvokeEntry& e : invokes_)
+        if (e.owner == &owner && (method.empty() || e.method == method)) e.cancelled = true;
+}
+
+bool Engine::HasInvoke(const Behaviour& owner, std::string_view method) const {
+    return std::any_of(invokes_.begin(), invokes_.end(), [&](const InvokeEntry& e) {
+        return !e.cancelled && e.owner == &owner && (method.empty() || e.method == method);
+    });
+}
+
+void Engine::fireInvokes() {
+    const size_t count = invokes_.size();
+    for (size_t i = 0; i < count; ++i) {
+        if (invokes_[i].cancelled || clock_.time + Clock::tolerance < invokes_[i].next) continue;
+        Behaviour* owner = invokes_[i].owner;
+        const std::string method = invokes_[i].method;
+        if (invokes_[i].rate < 0)
+            invokes_[i].cancelled = true;
+        else
+            invokes_[i].next =
+                invokes_[i].rate > 0 ? invokes_[i].next + invokes_[i].rate : clock_.time + 1e-9;
+        const TypeInfo* type = TypeRegistry::instance().Find(typeid(*owner));
+        if (const MethodInfo* m = type ? type->method(method) : nullptr)
+            Guard(*owner, method, [&] { m->call(*owner); });
+    }
+    std::erase_if(invokes_, [](const InvokeEntry& e) { return e.cancelled; });
+}
+
+void Destroy(GameObject* object, float delay) {
+    if (!object) return;
+    if (delay > 0)
+        object->engine().Destroy(*object, delay);
+    else
+        object->engine().Destroy(*object);
+}
+
+void Destroy(Component* component) {
+    if (component) component->gameObject().engine().Destroy(*component);
+}
+
+void DontDestroyOnLoad(GameObject& object) {
+    object.engine().DontDestroyOnLoad(object);
+}
+
+}  // namespace platform

@@ -1,0 +1,16 @@
+#include "platform/input/InputTypes.h"
+
+#include "PadBindings.h"
+#include "platform/input/ButtonNavigation.h"
+#include "platform/input/KeyBindings.h"
+#include "platform/reflect/Register.h"
+
+namespace platform {
+
+void RegisterInputTypes() {
+    reflect::RegisterComponent<KeyBindings>("KeyBindings");
+    reflect::RegisterComponent<ButtonNavigation>("ButtonNavigation");
+    reflect::RegisterComponent<PadBindings>("PadBindings");
+}
+
+}  // namespace platform

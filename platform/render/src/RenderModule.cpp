@@ -1,0 +1,119 @@
+#include "platform/render/RenderModule.h"
+
+#include <algorithm>
+#include <tuple>
+#include <unordered_map>
+#include <utility>
+
+#include "ImageAssets.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Screen.h"
+#include "platform/core/Transform.h"
+#include "platform/render/Camera.h"
+#include "platform/render/RendererComponent.h"
+
+namespace platform {
+namespace {
+
+void followTarget(const Renderer& renderer) {
+    const PixelSize size = renderer.size();
+    Screen::size(size.width, size.height);
+}
+
+}  // namespace
+
+RenderModule::RenderModule(Engine& engine, std::unique_ptr<RenderTarget> target)
+    : engine_(engine), renderer_(std::move(target)) {
+    followTarget(renderer_);
+    // Those already live; later ones come through Add.
+    for (GameObject* object : engine.AllObjects())
+        for (const auto& component : object->components())
+            if (auto* r = dynamic_cast<RendererComponent*>(component.get()); r && r->isActiveAndEnabled())
+                renderers_.push_back(r);
+}
+
+void RenderModule::Add(RendererComponent& renderer) {
+    renderers_.push_back(&renderer);
+    sorted_ = false;
+}
+
+void RenderModule::Remove(RendererComponent& renderer) {
+    std::erase(renderers_, &renderer);
+    std::erase(drawOrder_, &renderer);
+}
+
+const std::vector<RendererComponent*>& RenderModule::drawOrder() {
+    const std::uint64_t hierarchy = Transform::hierarchyChanges();
+    const std::uint64_t sorting = RendererComponent::sortingChanges();
+    if (sorted_ && hierarchy == sortedAtHierarchy_ && sorting == sortedAtSorting_) return drawOrder_;
+    // Hierarchy order: each object's place in a depth-first walk, then the component's own.
+    std::unordered_map<const GameObject*, std::size_t> place;
+    std::size_t next = 0;
+    for (const GameObject* object : engine_.AllObjects(true)) place[object] = next++;
+    struct Key {
+        int sortingOrder;
+        std::size_t object;
+        std::size_t component;
+    };
+    std::vector<std::pair<Key, RendererComponent*>> keyed;
+    keyed.reserve(renderers_.size());
+    for (RendererComponent* r : renderers_) {
+        const GameObject& object = r->gameObject();
+        const auto& components = object.components();
+        const auto at =
+            std::find_if(components.begin(), components.end(), [r](const auto& c) { return c.get() == r; });
+        const auto found = place.find(&object);
+        keyed.push_back({{r->sortingOrder(), found == place.end() ? next : found->second,
+                          static_cast<std::size_t>(at - components.begin())},
+                         r});
+    }
+    std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
+        return std::tie(a.first.sortingOrder, a.first.object, a.first.component) <
+               std::tie(b.first.sortingOrder, b.first.object, b.first.component);
+    });
+    drawOrder_.clear();
+    for (const auto& [key, r] : keyed) drawOrder_.push_back(r);
+    sorted_ = true;
+    sortedAtHierarchy_ = hierarchy;
+    sortedAtSorting_ = sorting;
+    return drawOrder_;
+}
+
+void RenderModule::RequestScreenshot(std::string path) {
+    screenshots_.push_back(std::move(path));
+}
+
+void RenderModule::BeginFrame() {
+    followTarget(renderer_);
+    if (!drawOnlyForScreenshots_) decoder_.Add(ImageAssets::TakeUndecoded());
+}
+
+std::size_t RenderModule::imagesDecodingAhead() {
+    if (drawOnlyForScreenshots_) return 0;
+    decoder_.Add(ImageAssets::TakeUndecoded());
+    return decoder_.Pending();
+}
+
+void RenderModule::Render() {
+    if (!drawsThisFrame()) return;
+    const Camera* camera = Camera::main();
+    renderer_.Clear(camera ? camera->backgroundColor() : Color{0, 0, 0, 1});
+    if (!camera) return;
+
+    const PixelSize size = renderer_.size();
+    const Affine2D worldToPixels = camera->WorldToPixels(size.width, size.height);
+    for (RendererComponent* r : drawOrder())
+        if (r->isActiveAndEnabled()) r->Draw(renderer_, worldToPixels);
+}
+
+void RenderModule::EndFrame() {
+    if (!drawsThisFrame()) return;
+    for (const std::string& path : screenshots_)
+        if (!renderer_.target().SavePng(path)) ++failedScreenshots_;
+    screenshots_.clear();
+    presentStarted_ = std::chrono::steady_clock::now();
+    renderer_.Present();
+    ++presents_;
+}
+
+}  // namespace platform

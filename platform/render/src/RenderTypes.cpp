@@ -1,0 +1,28 @@
+#include "platform/render/RenderTypes.h"
+
+#include "ImageAssets.h"
+#include "platform/reflect/Register.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/resources/AssetPreparation.h"
+#include "platform/resources/Resources.h"
+
+namespace platform {
+
+void RegisterRenderTypes() {
+    reflect::RegisterComponent<Camera>("Camera");
+    reflect::RegisterComponent<SpriteRenderer>("SpriteRenderer");
+    reflect::RegisterComponent<MeshRenderer>("MeshRenderer");
+    reflect::RegisterComponent<ParticleSystem>("ParticleSystem");
+    reflect::RegisterAsset<Material>("Material");
+    // A scene's images are found while it loads, as its sprite fields will read them; their
+    // pixels are decoded ahead on other threads, and the scene shows once they are.
+    AssetPreparation::Register(".png", [](const std::string& path) -> std::shared_ptr<const void> {
+        return ImageAssets::LoadSprite(Resources::Path(path).string());
+    });
+}
+
+}  // namespace platform

@@ -1,0 +1,46 @@
+#include "FrameTimes.h"
+
+namespace platform {
+namespace {
+
+double milliseconds(std::chrono::steady_clock::duration d) {
+    return std::chrono::duration<double, std::milli>(d).count();
+}
+
+}  // namespace
+
+std::unique_ptr<FrameTimes> FrameTimes::Open(const std::string& path) {
+    std::FILE* file = std::fopen(path.c_str(), "w");
+    if (!file) return nullptr;
+    std::fputs("# frame, seconds since the first frame, ms since the last present, ms of the frame, ms of its work\n",
+               file);
+    return std::unique_ptr<FrameTimes>(new FrameTimes(file));
+}
+
+void FrameTimes::Follow(Engine& engine, RenderModule& render) {
+    engine_ = &engine;
+    render_ = &render;
+}
+
+FrameTimes::~FrameTimes() {
+    std::fclose(file_);
+}
+
+void FrameTimes::BeginFrame() {
+    frameStart_ = Clock::now();
+    if (!first_) first_ = frameStart_;
+}
+
+// Modules end their frames in the order they were added: the render module has presented.
+void FrameTimes::EndFrame() {
+    if (!render_ || render_->presents() == presents_) return;
+    presents_ = render_->presents();
+    const Clock::time_point now = Clock::now();
+    std::fprintf(file_, "%ld %.6f %.3f %.3f %.3f\n", engine_->clock().frameCount,
+                 std::chrono::duration<double>(now - *first_).count(),
+                 lastPresent_ ? milliseconds(now - *lastPresent_) : 0.0, milliseconds(now - frameStart_),
+                 milliseconds(render_->presentStarted() - frameStart_));
+    lastPresent_ = now;
+}
+
+}  // namespace platform
