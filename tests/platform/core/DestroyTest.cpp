@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "CaseName.h"
+#include "JournalFixture.h"
 #include "Recorder.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -68,15 +69,7 @@ struct Order {
     friend void PrintTo(const Order& c, std::ostream* os) { *os << c.name; }
 };
 
-class DestroyOrders : public ::testing::TestWithParam<Order> {
-protected:
-    void SetUp() override {
-        RegisterTestTypes();
-        platform::Log::quiet(true);
-        journal().clear();
-    }
-    void TearDown() override { platform::Log::quiet(false); }
-};
+using DestroyOrders = JournalFixture<::testing::TestWithParam<Order>>;
 
 // Under the address sanitizer these were reads of released memory.
 TEST_P(DestroyOrders, AreSafeAndEachComponentIsDestroyedOnce) {

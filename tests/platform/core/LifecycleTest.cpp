@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "CaseName.h"
+#include "JournalFixture.h"
 #include "Recorder.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -21,15 +22,7 @@ struct Scenario {
     friend void PrintTo(const Scenario& c, std::ostream* os) { *os << c.name; }
 };
 
-class LifecycleTest : public ::testing::TestWithParam<Scenario> {
-protected:
-    void SetUp() override {
-        RegisterTestTypes();
-        platform::Log::quiet(true);
-        journal().clear();
-    }
-    void TearDown() override { platform::Log::quiet(false); }
-};
+using LifecycleTest = JournalFixture<::testing::TestWithParam<Scenario>>;
 
 TEST_P(LifecycleTest, CallsHooksInOrder) {
     Engine engine;
