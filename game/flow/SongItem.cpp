@@ -2,7 +2,6 @@
 
 #include "Tovi/ads/AdAssignment.h"
 #include "game/flow/SongUnlocks.h"
-#include "game/round/GameControllerLumbra.h"
 #include "game/round/UIControllerLumbra.h"
 
 namespace {
@@ -45,17 +44,11 @@ void SongItem::setUp() {
 }
 
 void SongItem::OnClick_Play() {
-    startRound();
+    screens().StartSong(instClip, voiceClip);
 }
 
-void SongItem::startRound() {
-    UIControllerLumbra::Instance->OnClick_Start();
-    GameControllerLumbra& controller = *GameControllerLumbra::Instance;
-    controller.instAudioSource->Stop();
-    controller.voiceAudioSource->Stop();
-    controller.isNewClip = true;
-    controller.instAudioSource->clip(instClip);
-    controller.voiceAudioSource->clip(voiceClip);
+RoundScreens& SongItem::screens() const {
+    return *UIControllerLumbra::Instance;
 }
 
 void SongItem::OnClick_AdsToPlay() {

@@ -10,6 +10,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 
+class RoundScreens;
+
 class SongItem : public platform::Behaviour {
 public:
     std::shared_ptr<platform::AudioClip> instClip;
@@ -40,6 +42,6 @@ protected:
     // Finds the labels and buttons among the entry's children, fills the labels, and shows the
     // button that fits the lock, bound to its handler.
     void setUp();
-    // The round this entry starts: its screen controller's start and its two tracks.
-    virtual void startRound();
+    // The screen controller of the round this entry starts.
+    virtual RoundScreens& screens() const;
 };

@@ -5,5 +5,5 @@
 
 class SongItem2p : public SongItem {
 protected:
-    void startRound() override;
+    RoundScreens& screens() const override;
 };

@@ -73,6 +73,15 @@ void RoundScreens::OnClick_ListMenu() {
     round().OnGameStart();
 }
 
+void RoundScreens::StartSong(std::shared_ptr<platform::AudioClip> instClip,
+                            std::shared_ptr<platform::AudioClip> voiceClip) {
+    OnClick_Start();
+    RoundController& controller = round();
+    controller.StopTracks();
+    controller.instAudioSource->clip(std::move(instClip));
+    controller.voiceAudioSource->clip(std::move(voiceClip));
+}
+
 void RoundScreens::OnClick_Left() {
     round().RaycastLeft();
 }

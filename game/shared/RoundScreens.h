@@ -3,6 +3,9 @@
 // one's lane buttons, the panels of the in-game screen, the pass bar and the week label; the
 // screen switch; and the handlers of start, next week, tap to play, restart, menu and player
 // one's lanes, which forward to the mode's round controller.
+#include <memory>
+
+#include "platform/audio/AudioClip.h"
 #include "platform/core/Component.h"
 #include "platform/reflect/Fields.h"
 #include "platform/ui/RectTransform.h"
@@ -53,6 +56,9 @@ public:
     void OnClick_Up();
     void OnClick_Down();
     void OnClick_Right();
+    // A song picked from the list: the in-game screen opens at tap-to-play, with the round's
+    // tracks stopped and holding the song's two clips.
+    void StartSong(std::shared_ptr<platform::AudioClip> instClip, std::shared_ptr<platform::AudioClip> voiceClip);
 
 protected:
     // The mode's live round controller.

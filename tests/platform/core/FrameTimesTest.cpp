@@ -51,7 +51,7 @@ TEST(FrameTimes, OneLineForEachPresentedFrame) {
         in >> frame >> seconds >> sincePresent >> ofFrame >> work;
         EXPECT_GE(seconds, 0) << line;
         EXPECT_GE(sincePresent, 0) << line;
-        EXPECT_GT(ofFrame, 0) << line;
+        EXPECT_GE(ofFrame, 0) << line;  // an offscreen frame of nothing can take under 0.5 µs
         EXPECT_GE(work, 0) << line;
         EXPECT_LE(work, ofFrame) << line;
         frames.push_back(frame);
