@@ -12,8 +12,10 @@ double milliseconds(std::chrono::steady_clock::duration d) {
 std::unique_ptr<FrameTimes> FrameTimes::Open(const std::string& path) {
     std::FILE* file = std::fopen(path.c_str(), "w");
     if (!file) return nullptr;
-    std::fputs("# frame, seconds since the first frame, ms since the last present, ms of the frame, ms of its work\n",
-               file);
+    std::fputs(
+        "# frame, seconds since the first frame, ms since the last present, ms of the frame, ms of its work, "
+        "monotonic seconds at the present\n",
+        file);
     return std::unique_ptr<FrameTimes>(new FrameTimes(file));
 }
 
@@ -36,10 +38,11 @@ void FrameTimes::EndFrame() {
     if (!render_ || render_->presents() == presents_) return;
     presents_ = render_->presents();
     const Clock::time_point now = Clock::now();
-    std::fprintf(file_, "%ld %.6f %.3f %.3f %.3f\n", engine_->clock().frameCount,
+    std::fprintf(file_, "%ld %.6f %.3f %.3f %.3f %.6f\n", engine_->clock().frameCount,
                  std::chrono::duration<double>(now - *first_).count(),
                  lastPresent_ ? milliseconds(now - *lastPresent_) : 0.0, milliseconds(now - frameStart_),
-                 milliseconds(render_->presentStarted() - frameStart_));
+                 milliseconds(render_->presentStarted() - frameStart_),
+                 std::chrono::duration<double>(now.time_since_epoch()).count());
     lastPresent_ = now;
 }
 

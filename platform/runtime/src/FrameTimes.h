@@ -3,11 +3,13 @@
 // checking that a windowed run never drops a frame (scripts/frame-check reads it):
 //
 //     <frame> <seconds since the first frame began> <ms since the previous present>
-//     <ms of the frame> <ms of the frame's work>
+//     <ms of the frame> <ms of the frame's work> <seconds on the monotonic clock at the present>
 //
 // The third figure is what the player sees (the vsync interval when nothing is late); the fourth
 // is the frame from its start to the end of its present, the fifth up to the present, without the
-// wait for vsync. Add it after the render module.
+// wait for vsync. The sixth is when the present returned on the system's monotonic clock
+// (CLOCK_MONOTONIC on Linux), so another process can time its start to the first frame shown.
+// Add it after the render module.
 #include <chrono>
 #include <cstdint>
 #include <cstdio>

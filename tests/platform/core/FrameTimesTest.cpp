@@ -1,6 +1,7 @@
 #include "platform/runtime/src/FrameTimes.h"
 
 #include <gtest/gtest.h>
+#include <time.h>
 
 #include <fstream>
 #include <sstream>
@@ -22,9 +23,17 @@ std::vector<std::string> Lines(const std::filesystem::path& file) {
     return lines;
 }
 
+// What another process reads to time its child's start to the first frame shown.
+double MonotonicSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
 TEST(FrameTimes, OneLineForEachPresentedFrame) {
     EXPECT_EQ(platform::ParseOptions({"--frame-times", "f.txt"}).frameTimes, "f.txt");
     platform::test::TemporaryDirectory dir;
+    const double before = MonotonicSeconds();
     {
         platform::Engine engine;
         auto render = std::make_shared<platform::RenderModule>(
@@ -41,19 +50,24 @@ TEST(FrameTimes, OneLineForEachPresentedFrame) {
         render->RequestScreenshot((dir.path() / "shot.png").string());
         engine.Step(1.0 / 60);
     }
+    const double after = MonotonicSeconds();
     const std::vector<std::string> lines = Lines(dir.path() / "f.txt");
     ASSERT_EQ(lines.size(), 3u) << "the third frame is not drawn";
     std::vector<long> frames;
+    double lastPresent = before;
     for (const std::string& line : lines) {
         std::istringstream in(line);
         long frame = 0;
-        double seconds = -1, sincePresent = -1, ofFrame = -1, work = -1;
-        in >> frame >> seconds >> sincePresent >> ofFrame >> work;
+        double seconds = -1, sincePresent = -1, ofFrame = -1, work = -1, presentAt = -1;
+        in >> frame >> seconds >> sincePresent >> ofFrame >> work >> presentAt;
         EXPECT_GE(seconds, 0) << line;
         EXPECT_GE(sincePresent, 0) << line;
         EXPECT_GE(ofFrame, 0) << line;  // an offscreen frame of nothing can take under 0.5 µs
         EXPECT_GE(work, 0) << line;
         EXPECT_LE(work, ofFrame) << line;
+        EXPECT_GE(presentAt, lastPresent) << line;
+        EXPECT_LE(presentAt, after) << line;
+        lastPresent = presentAt;
         frames.push_back(frame);
     }
     EXPECT_EQ(frames, (std::vector<long>{1, 2, 4}));
