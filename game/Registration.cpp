@@ -2,6 +2,8 @@
 
 #include "Tovi/Audio/AudioTypes.h"
 #include "Tovi/ads/AdsTypes.h"
+#include "Tovi/core/CoreTypes.h"
+#include "Tovi/storage/StorageTypes.h"
 #include "Tovi/util/UtilTypes.h"
 #include "game/bots/Autoplay.h"
 #include "game/bots/Autoplay2p.h"
@@ -35,10 +37,15 @@
 #include "game/round2p/UIControllerLumbra2p.h"
 #include "game/shared/CharacterIdle.h"
 #include "game/shared/FieldEdge.h"
+#include "platform/audio/AudioCodecs.h"
 #include "platform/reflect/Register.h"
+#include "platform/render/ImageCodecs.h"
+#include "platform/render/MaterialCodec.h"
 
 void RegisterGameTypes() {
+    Tovi::RegisterCoreTypes();
     Tovi::RegisterUtilTypes();
+    Tovi::RegisterStorageTypes();
     Tovi::RegisterAudioTypes();
     Tovi::RegisterAdsTypes();
     platform::reflect::RegisterComponent<GameControllerLumbra>("GameControllerLumbra");

@@ -1,10 +1,14 @@
 #include "Tovi/Audio/Audio.h"
 
+#include "Tovi/storage/RecordJson.h"
 #include "Tovi/util/String.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 
 namespace Tovi {
+
+template struct RecordJson<Audio::Data>;
+
 namespace {
 
 platform::AudioSource& channel(const char* name, const AudioSetting& setting) {

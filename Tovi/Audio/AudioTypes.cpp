@@ -5,6 +5,7 @@
 #include "Tovi/Audio/AudioState.h"
 #include "Tovi/Audio/MusicState.h"
 #include "Tovi/util/CloseButton.h"
+#include "platform/audio/AudioCodecs.h"
 #include "platform/reflect/Register.h"
 
 namespace Tovi {

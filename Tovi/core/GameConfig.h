@@ -8,7 +8,6 @@
 #include "platform/core/Math.h"
 #include "platform/reflect/Fields.h"
 #include "platform/render/Material.h"
-#include "platform/render/MaterialCodec.h"
 
 class GameConfig : public Tovi::ScriptableSingleton<GameConfig> {
 public:

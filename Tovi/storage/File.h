@@ -17,7 +17,7 @@
 #include "Tovi/storage/FileDelegate.h"
 #include "Tovi/storage/ISerializable.h"
 #include "Tovi/storage/RecordFile.h"
-#include "Tovi/storage/RecordJson.h"
+#include "Tovi/storage/RecordText.h"
 #include "Tovi/storage/StorageFlags.h"
 #include "Tovi/storage/WorkerThread.h"
 #include "Tovi/util/String.h"
@@ -100,7 +100,7 @@ void File::OpenOnWorker(std::shared_ptr<T>& record, const std::string& path, con
     if (!writeDefaults) {
         try {
             auto stored = std::make_shared<T>();
-            ReadRecord(ParseRecord(RecordFile::Read(path, settings)), *stored);
+            RecordJson<T>::Read(RecordFile::Read(path, settings), *stored);
             stored->path(path);
             record = std::move(stored);
         } catch (const RecordFile::Unreadable& e) {
@@ -114,14 +114,14 @@ void File::OpenOnWorker(std::shared_ptr<T>& record, const std::string& path, con
     }
     if (!mayWrite) return;
     AtomicFile::RemoveLeftoverTemporaries(path);
-    if (writeDefaults) RecordFile::Write(path, RecordText(*record), settings);
+    if (writeDefaults) RecordFile::Write(path, RecordJson<T>::Text(*record), settings);
     Register(record, path, settings, hub);
 }
 
 template <Record T>
 void File::Register(const std::shared_ptr<T>& record, const std::string& path, const Device& settings,
                     FileDelegate& hub) {
-    if (!hub.Register({path, RecordText(*record)})) return;
+    if (!hub.Register({path, RecordJson<T>::Text(*record)})) return;
     hub.onQuit().Subscribe([record, path] {
         RunOnWorkerThread([&] {
             if (hasFlag(Device::instance()->logType(), LogType::Info))
@@ -145,7 +145,7 @@ template <Record T>
 void File::Save(const T& file) {
     if (file.path().empty() || !RecordFile::MayWrite(file.path())) return;
     const Device& settings = *Device::instance();
-    RunOnWorkerThread([&] { RecordFile::Write(file.path(), RecordText(file), settings); });
+    RunOnWorkerThread([&] { RecordFile::Write(file.path(), RecordJson<T>::Text(file), settings); });
 }
 
 }  // namespace Tovi

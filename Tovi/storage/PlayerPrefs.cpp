@@ -3,7 +3,13 @@
 #include <string>
 #include <utility>
 
+#include "Tovi/storage/KeyValuePairCodec.h"
+#include "Tovi/storage/RecordJson.h"
+#include "platform/render/ImageCodecs.h"
+
 namespace Tovi {
+
+template struct RecordJson<PlayerPrefs>;
 
 namespace {
 

@@ -5,10 +5,8 @@
 #include <string>
 
 #include "Tovi/storage/KeyValuePair.h"
-#include "Tovi/storage/KeyValuePairCodec.h"
 #include "Tovi/storage/Quaternion.h"
 #include "platform/core/Math.h"
-#include "platform/render/ImageCodecs.h"
 #include "platform/render/Material.h"
 #include "platform/render/PixelBuffer.h"
 #include "platform/render/Sprite.h"

@@ -1,7 +1,8 @@
 #pragma once
 // A record's JSON: one compact object with a member per field, in field order. Reading takes
 // the members that name fields; missing fields keep their defaults and other members, at every
-// depth, are left alone, so files of older and newer builds stay readable.
+// depth, are left alone, so files of older and newer builds stay readable. Included by the
+// sources that instantiate RecordJson<T> for their records (see RecordText.h).
 #include <cstddef>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
@@ -9,6 +10,7 @@
 #include <string_view>
 #include <type_traits>
 
+#include "Tovi/storage/RecordText.h"
 #include "platform/reflect/Codec.h"
 #include "platform/reflect/Fields.h"
 #include "platform/resources/Resources.h"
@@ -45,6 +47,16 @@ void ReadRecord(const nlohmann::json& json, T& record) {
             throw std::runtime_error(e.field() + ": " + e.what());
         }
     });
+}
+
+template <class T>
+std::string RecordJson<T>::Text(const T& record) {
+    return RecordText(record);
+}
+
+template <class T>
+void RecordJson<T>::Read(std::string_view text, T& record) {
+    ReadRecord(ParseRecord(text), record);
 }
 
 }  // namespace Tovi

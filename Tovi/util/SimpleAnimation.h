@@ -10,7 +10,6 @@
 
 #include "platform/core/Component.h"
 #include "platform/reflect/Fields.h"
-#include "platform/render/ImageCodecs.h"
 #include "platform/render/Sprite.h"
 
 namespace Tovi {

@@ -12,7 +12,10 @@
 #include "Tovi/util/PressButton.h"
 #include "Tovi/util/Scheduler.h"
 #include "Tovi/util/SpriteAnimation.h"
+#include "platform/audio/AudioCodecs.h"
 #include "platform/reflect/Register.h"
+#include "platform/render/ImageCodecs.h"
+#include "platform/render/MaterialCodec.h"
 
 namespace Tovi {
 

@@ -6,7 +6,6 @@
 #include "Tovi/core/Multicast.h"
 #include "platform/core/Component.h"
 #include "platform/reflect/Fields.h"
-#include "platform/render/ImageCodecs.h"
 #include "platform/ui/Image.h"
 
 class AudioSwitchButtons : public platform::Behaviour {

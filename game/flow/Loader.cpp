@@ -1,8 +1,11 @@
 #include "game/flow/Loader.h"
 
+#include "Tovi/storage/RecordJson.h"
 #include "Tovi/util/Delegate.h"
 #include "platform/core/Engine.h"
 #include "platform/web/OpenURL.h"
+
+template struct Tovi::RecordJson<Loader::Data>;
 
 platform::Ref<Loader> Loader::instance;
 

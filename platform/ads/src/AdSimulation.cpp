@@ -3,6 +3,7 @@
 #include <charconv>
 #include <functional>
 
+#include "platform/reflect/Register.h"
 #include "platform/resources/Resources.h"
 
 namespace platform::ads {
@@ -158,6 +159,9 @@ void AdSettings::Override(std::string_view items) {
 }
 
 AdSettings AdSettings::Load() {
+    // Registered here, where its fields are read, as nothing else names the type.
+    [[maybe_unused]] static const bool registered =
+        (reflect::RegisterAsset<AdSimulation>("AdSimulation"), true);
     const std::shared_ptr<AdSimulation> asset = Resources::Load<AdSimulation>("AdSimulation");
     if (!asset) return {};
     if (const std::string problem = asset->Problem(); !problem.empty())

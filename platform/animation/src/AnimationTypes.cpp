@@ -1,7 +1,9 @@
 #include "platform/animation/AnimationTypes.h"
 
 #include "platform/animation/Animator.h"
+#include "platform/animation/AnimatorCodecs.h"
 #include "platform/reflect/Register.h"
+#include "platform/render/ImageCodecs.h"
 
 namespace platform {
 

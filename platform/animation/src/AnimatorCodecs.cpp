@@ -1,6 +1,7 @@
 #include "platform/animation/AnimatorCodecs.h"
 
 #include "platform/animation/AnimatorController.h"
+#include "platform/render/ImageCodecs.h"
 
 namespace platform::reflect {
 

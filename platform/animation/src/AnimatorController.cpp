@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "platform/reflect/Codec.h"
+
 namespace platform {
 namespace {
 

@@ -1,6 +1,7 @@
 #include "platform/audio/AudioTypes.h"
 
 #include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioCodecs.h"
 #include "platform/audio/AudioMixerGroup.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/reflect/Register.h"

@@ -1,8 +1,10 @@
 #include "platform/input/InputTypes.h"
 
 #include "PadBindings.h"
+#include "PadButtonCodec.h"
 #include "platform/input/ButtonNavigation.h"
 #include "platform/input/KeyBindings.h"
+#include "platform/input/KeyCodeCodec.h"
 #include "platform/reflect/Register.h"
 
 namespace platform {

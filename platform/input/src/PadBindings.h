@@ -13,7 +13,6 @@
 #include <functional>
 #include <vector>
 
-#include "PadButtonCodec.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "platform/input/PadButton.h"

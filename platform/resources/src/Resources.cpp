@@ -1,10 +1,16 @@
 #include "platform/resources/Resources.h"
 
+#include <cxxabi.h>
+
+#include <cstdlib>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <unordered_map>
 
 #include "platform/core/Engine.h"
+#include "platform/core/TypeInfo.h"
+#include "platform/reflect/Codec.h"
 #include "platform/resources/SceneLoader.h"
 
 namespace platform {
@@ -34,13 +40,46 @@ public:
     ~Loading() { loadingTemplates().pop_back(); }
 };
 
-}  // namespace
-
-GameObject* AssetContext::FindObject(std::string_view path) {
-    constexpr std::string_view prefix = "prefab:";
-    if (!path.starts_with(prefix)) return PlainContext::FindObject(path);
-    return &Resources::LoadTemplate(std::string(path.substr(prefix.size())));
+std::string readableName(std::type_index type) {
+    int status = 0;
+    const std::unique_ptr<char, decltype(&std::free)> readable(
+        abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), &std::free);
+    return status == 0 && readable ? std::string(readable.get()) : std::string(type.name());
 }
+
+// What an asset's fields may refer to: files below the content directory, and templates
+// ("prefab:Name"); objects of a scene cannot be named from an asset.
+class AssetContext : public reflect::PlainContext {
+public:
+    using PlainContext::PlainContext;
+    GameObject* FindObject(std::string_view path) override {
+        constexpr std::string_view prefix = "prefab:";
+        if (!path.starts_with(prefix)) return PlainContext::FindObject(path);
+        return &Resources::LoadTemplate(std::string(path.substr(prefix.size())));
+    }
+};
+
+// A JSON object in field order; a key that is not a field is an error, a field that is not
+// given keeps its default.
+void readFields(const TypeInfo& type, const nlohmann::json& json, Object& asset, ReadContext& context) {
+    reflect::expectType(json, json.is_object(), "an object");
+    for (const auto& item : json.items()) {
+        const std::string& key = item.key();
+        const FieldInfo* field = type.field(key);
+        if (!field) {
+            if (context.skipsUnknownMembers()) continue;
+            throw reflect::FieldError(key, "no such field");
+        }
+        try {
+            field->read(asset, item.value(), context);
+        } catch (reflect::FieldError& e) {
+            e.prefix(key);
+            throw;
+        }
+    }
+}
+
+}  // namespace
 
 void Resources::contentDirectory(std::filesystem::path directory) {
     contentRoot() = std::move(directory);
@@ -57,6 +96,31 @@ std::filesystem::path Resources::Path(std::string_view relative) {
 std::map<std::pair<std::string, std::type_index>, std::shared_ptr<Object>>& Resources::assets() {
     static std::map<std::pair<std::string, std::type_index>, std::shared_ptr<Object>> loaded;
     return loaded;
+}
+
+std::shared_ptr<Asset> Resources::LoadAsset(const std::string& name, std::type_index type,
+                                            std::shared_ptr<Asset> (*create)()) {
+    const auto key = std::make_pair(name, type);
+    if (auto it = assets().find(key); it != assets().end())
+        return std::static_pointer_cast<Asset>(it->second);
+    const std::filesystem::path file = Path("resources/" + name + ".json");
+    if (!std::filesystem::exists(file)) return nullptr;
+    const TypeInfo* info = TypeRegistry::instance().Find(type);
+    if (!info)
+        throw LoadError(file.string() + ": " + name + ": the asset's type (" + readableName(type) +
+                        ") is not registered, so its fields cannot be read");
+    std::shared_ptr<Asset> asset = create();
+    asset->name(name);
+    const nlohmann::json json = ReadJson(file);
+    AssetContext context(contentDirectory().string());
+    try {
+        readFields(*info, json, *asset, context);
+    } catch (const reflect::FieldError& e) {
+        throw LoadError(file.string() + ": " + name + "." + e.field() + ": " + e.what());
+    }
+    asset->OnLoaded();
+    assets()[key] = asset;
+    return asset;
 }
 
 nlohmann::json Resources::ReadJson(const std::filesystem::path& file) {

@@ -7,6 +7,7 @@
 #include "Tovi/Audio/AudioState.h"
 #include "Tovi/Audio/AudioTypes.h"
 #include "Tovi/Audio/MusicState.h"
+#include "Tovi/storage/StorageTypes.h"
 #include "Tovi/util/CloseButton.h"
 #include "platform/audio/AudioModule.h"
 #include "platform/core/Engine.h"
@@ -26,6 +27,8 @@ class AudioManager : public ::testing::Test {
 protected:
     void SetUp() override {
         platform::Log::quiet(true);
+        Tovi::RegisterAudioTypes();
+        Tovi::RegisterStorageTypes();
         platform::Resources::Clear();
         platform::Resources::contentDirectory(LUMBRA_TEST_DATA_DIR "/audiomanager");
         const auto dir =

@@ -7,6 +7,7 @@
 
 #include "Tovi/ads/AdAssignment.h"
 #include "Tovi/ads/AdMob.h"
+#include "Tovi/ads/AdsTypes.h"
 #include "Tovi/ads/Monetization.h"
 #include "Tovi/core/LogCapture.h"
 #include "platform/ads/AdsFixture.h"
@@ -22,6 +23,7 @@ using Lines = std::vector<std::string>;
 class ToviAdsFixture : public AdsFixture {
 protected:
     explicit ToviAdsFixture(const char* content = LUMBRA_TEST_DATA_DIR "/ads") {
+        Tovi::RegisterAdsTypes();
         Resources::Clear();
         Resources::contentDirectory(content);
         AdMob::bannerTopAd = AdMob::bannerBottomAd = AdMob::bannerMiddle = nullptr;

@@ -1,6 +1,7 @@
 // The configuration assets that ship with the game load as authored.
 #include <gtest/gtest.h>
 
+#include "Tovi/core/CoreTypes.h"
 #include "Tovi/core/GameConfig.h"
 #include "Tovi/core/MapConfig.h"
 #include "platform/resources/Resources.h"
@@ -10,7 +11,10 @@ namespace {
 
 class ShippedConfig : public ::testing::Test {
 protected:
-    void SetUp() override { platform::Resources::contentDirectory(LUMBRA_CONTENT_DIR); }
+    void SetUp() override {
+        Tovi::RegisterCoreTypes();
+        platform::Resources::contentDirectory(LUMBRA_CONTENT_DIR);
+    }
     void TearDown() override { platform::Resources::Clear(); }
 };
 

@@ -8,6 +8,7 @@
 #include "LogCapture.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
+#include "platform/reflect/Register.h"
 #include "platform/resources/Resources.h"
 
 namespace tovitest {
@@ -55,7 +56,12 @@ struct Shelf {
 
 class ScriptableSingletonTest : public ::testing::Test {
 protected:
-    void SetUp() override { platform::Resources::contentDirectory(LUMBRA_TEST_DATA_DIR "/tovi"); }
+    void SetUp() override {
+        platform::reflect::RegisterAsset<Lantern>("tovitest.Lantern");
+        platform::reflect::RegisterAsset<Beacon>("tovitest.Beacon");
+        platform::reflect::RegisterAsset<Shelf::Lamp>("tovitest.Shelf.Lamp");
+        platform::Resources::contentDirectory(LUMBRA_TEST_DATA_DIR "/tovi");
+    }
     void TearDown() override { platform::Resources::Clear(); }
 
     LogCapture log_;
@@ -93,6 +99,29 @@ TEST_F(ScriptableSingletonTest, AMissingAssetIsNoneAndItsInitFailsOnlyOnce) {
     EXPECT_THROW(Unauthored::Init(), platform::MissingReference);
     EXPECT_NO_THROW(Unauthored::Init());
     EXPECT_TRUE(log_.lines().empty());
+}
+
+// Lantern's fields, under a type nobody registered: its file is there, but nothing knows how to
+// read it, which must stop the load rather than hand out an asset with its defaults.
+class Unregistered : public Tovi::ScriptableSingleton<Unregistered> {
+public:
+    int brightness = 0;
+    static auto fieldList() {
+        using namespace platform::reflect;
+        return fields(field("brightness", &Unregistered::brightness));
+    }
+};
+
+TEST_F(ScriptableSingletonTest, AnAssetOfAnUnregisteredTypeStopsTheLoad) {
+    try {
+        platform::Resources::Load<Unregistered>("Lantern");
+        FAIL() << "an unregistered type's asset loaded";
+    } catch (const platform::LoadError& e) {
+        EXPECT_NE(std::string(e.what()).find("/resources/Lantern.json: Lantern: the asset's type ("),
+                  std::string::npos)
+            << e.what();
+        EXPECT_NE(std::string(e.what()).find(") is not registered"), std::string::npos) << e.what();
+    }
 }
 
 }  // namespace

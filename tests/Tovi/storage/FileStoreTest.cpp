@@ -9,6 +9,7 @@
 #include "Tovi/storage/Cryptography.h"
 #include "Tovi/storage/File.h"
 #include "Tovi/storage/FileDelegate.h"
+#include "Tovi/storage/RecordJson.h"
 
 namespace tovitest {
 namespace {

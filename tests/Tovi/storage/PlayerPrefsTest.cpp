@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -12,6 +13,7 @@
 
 #include "StoreFixture.h"
 #include "Tovi/storage/File.h"
+#include "Tovi/storage/KeyValuePairCodec.h"
 
 namespace tovitest {
 namespace {

@@ -14,6 +14,7 @@
 #include "TemporaryDirectory.h"
 #include "Tovi/storage/Device.h"
 #include "Tovi/storage/Serializable.h"
+#include "Tovi/storage/StorageTypes.h"
 #include "platform/core/Engine.h"
 #include "platform/resources/Resources.h"
 #include "platform/storage/DataDirectory.h"
@@ -35,6 +36,7 @@ inline void WriteBytes(const std::filesystem::path& path, std::string_view bytes
 class StoreSetting {
 public:
     explicit StoreSetting(const std::filesystem::path& dataDirectory) {
+        Tovi::RegisterStorageTypes();
         platform::Resources::Clear();
         platform::Resources::contentDirectory(LUMBRA_TEST_DATA_DIR "/tovi");
         platform::DataDirectory::path(dataDirectory);

@@ -7,6 +7,7 @@
 
 #include "../SceneFixture.h"
 #include "game/round/UIControllerLumbra.h"
+#include "platform/render/ImageCodecs.h"
 #include "platform/render/SpriteRenderer.h"
 
 namespace {

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "AudioSceneSupport.h"
+#include "platform/audio/AudioCodecs.h"
 #include "platform/audio/AudioTypes.h"
 #include "platform/core/TypeInfo.h"
 #include "platform/reflect/Codec.h"

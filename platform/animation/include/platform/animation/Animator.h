@@ -15,7 +15,6 @@
 #include <string>
 #include <string_view>
 
-#include "platform/animation/AnimatorCodecs.h"
 #include "platform/animation/AnimatorController.h"
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"

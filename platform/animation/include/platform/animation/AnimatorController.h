@@ -6,7 +6,6 @@
 //      "states": [{"name": "Pass", "when": {"Pass": true}, ...}, {"name": "Idle", ...}]}
 #include <vector>
 
-#include "platform/animation/AnimatorCodecs.h"
 #include "platform/animation/AnimatorState.h"
 #include "platform/animation/AnimatorValue.h"
 #include "platform/reflect/Fields.h"
@@ -30,3 +29,7 @@ struct AnimatorController {
 };
 
 }  // namespace platform
+
+// Read whole and checked against its parameters (platform/animation/AnimatorCodecs.h).
+template <>
+inline constexpr bool platform::reflect::ownCodec<platform::AnimatorController> = true;

@@ -9,11 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/animation/AnimatorCodecs.h"
 #include "platform/animation/AnimatorValue.h"
 #include "platform/core/Math.h"
 #include "platform/reflect/Fields.h"
-#include "platform/render/ImageCodecs.h"
 #include "platform/render/Sprite.h"
 
 namespace platform {

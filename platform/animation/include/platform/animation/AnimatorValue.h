@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/reflect/Fields.h"
+
 namespace platform {
 
 struct AnimatorValue {
@@ -21,3 +23,7 @@ struct AnimatorValue {
 const AnimatorValue* FindValue(const std::vector<AnimatorValue>& values, std::string_view name);
 
 }  // namespace platform
+
+// Authored as an object of names and values (platform/animation/AnimatorCodecs.h).
+template <>
+inline constexpr bool platform::reflect::ownCodec<std::vector<platform::AnimatorValue>> = true;

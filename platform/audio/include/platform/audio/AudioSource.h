@@ -6,11 +6,10 @@
 // an "audio" line with the object's path, the clip's name and the volume; a one-shot's line has
 // its own clip and volume scale, a mute line also the new value.
 #include <memory>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <vector>
 
 #include "platform/audio/AudioClip.h"
-#include "platform/audio/AudioCodecs.h"
 #include "platform/audio/AudioMixerGroup.h"
 #include "platform/audio/VoiceParams.h"
 #include "platform/core/Component.h"

@@ -4,7 +4,7 @@
 // its methods callable by name. Built from each type's field list by platform/reflect.
 #include <functional>
 #include <memory>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 #include <typeindex>

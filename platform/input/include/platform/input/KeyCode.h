@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/reflect/Fields.h"
+
 namespace platform {
 
 class KeyCode {
@@ -29,3 +31,7 @@ private:
 };
 
 }  // namespace platform
+
+// Authored by name (platform/input/KeyCodeCodec.h).
+template <>
+inline constexpr bool platform::reflect::ownCodec<platform::KeyCode> = true;

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/reflect/Fields.h"
+
 namespace platform {
 
 class PadButton {
@@ -39,3 +41,7 @@ private:
 };
 
 }  // namespace platform
+
+// Authored by name (PadButtonCodec.h in the input module).
+template <>
+inline constexpr bool platform::reflect::ownCodec<platform::PadButton> = true;

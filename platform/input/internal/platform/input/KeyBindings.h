@@ -16,7 +16,6 @@
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "platform/input/KeyCode.h"
-#include "platform/input/KeyCodeCodec.h"
 #include "platform/reflect/Fields.h"
 
 namespace platform {

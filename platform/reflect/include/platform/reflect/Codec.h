@@ -57,6 +57,7 @@ Object* remapped(const Object* original, const CopyMap& map);
 // The whole number held by `v` when it lies in [minimum, maximum]; a FieldError otherwise.
 std::int64_t wholeNumber(const nlohmann::json& v, std::int64_t minimum, std::uint64_t maximum);
 
+// No primary: a type with no codec in sight does not compile (see ownCodec in Fields.h).
 template <class T, class Enable = void>
 struct Codec;
 
@@ -69,7 +70,7 @@ double readFloating(const nlohmann::json& v);
 float narrowFloating(double v);
 
 template <class T>
-struct Codec<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_v<T, bool>>> {
+struct Codec<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_v<T, bool> && !ownCodec<T>>> {
     static void read(const nlohmann::json& v, T& out, ReadContext&) {
         if constexpr (std::is_same_v<T, float>) {
             out = narrowFloating(readFloating(v));
@@ -120,7 +121,7 @@ struct Codec<std::string> {
 // Enumerations read as their whole numbers: any value of the underlying type, or, where the
 // enumeration declares its range in an EnumRange (see Fields.h), a value of that range.
 template <class T>
-struct Codec<T, std::enable_if_t<std::is_enum_v<T>>> {
+struct Codec<T, std::enable_if_t<std::is_enum_v<T> && !ownCodec<T>>> {
     static void read(const nlohmann::json& v, T& out, ReadContext&) {
         using U = std::underlying_type_t<T>;
         expectType(v, v.is_number_integer(), "a whole number");
@@ -158,7 +159,7 @@ struct Codec<Color> {
 };
 
 template <class T>
-struct Codec<std::vector<T>> {
+requires(!ownCodec<std::vector<T>>) struct Codec<std::vector<T>> {
     static void read(const nlohmann::json& v, std::vector<T>& out, ReadContext& context) {
         expectType(v, v.is_array(), "a list");
         out.clear();
@@ -194,7 +195,7 @@ template <class T>
 void copyFields(const T& src, T& dst, const CopyMap& map);
 
 template <class T>
-requires(HasFields<T> && !std::is_base_of_v<Object, T>) struct Codec<T> {
+requires(HasFields<T> && !std::is_base_of_v<Object, T> && !ownCodec<T>) struct Codec<T> {
     static void read(const nlohmann::json& v, T& out, ReadContext& context) { readFields(v, out, context); }
     static nlohmann::ordered_json write(const T& v) { return writeFields(v); }
     static void copy(const T& src, T& dst, const CopyMap& map) { copyFields(src, dst, map); }

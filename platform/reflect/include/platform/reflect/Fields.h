@@ -42,6 +42,14 @@ constexpr Field<C, T, Carried...> field(const char* name, T C::*member) {
 template <class E>
 struct EnumRange;
 
+// A type authored in a form of its own (a key by its name, a controller checked as a whole)
+// says so beside its declaration, so that a file reading one without its codec in sight stops
+// compiling instead of reading it with a generic codec (as a number, or field by field):
+//
+//     template <> inline constexpr bool platform::reflect::ownCodec<KeyCode> = true;
+template <class T>
+inline constexpr bool ownCodec = false;
+
 template <class C>
 constexpr Method<C> method(const char* name, void (C::*function)()) {
     return {name, function};

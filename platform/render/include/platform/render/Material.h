@@ -8,7 +8,6 @@
 
 #include "platform/core/Math.h"
 #include "platform/reflect/Fields.h"
-#include "platform/render/ImageCodecs.h"
 #include "platform/render/Texture.h"
 #include "platform/resources/Asset.h"
 

@@ -9,7 +9,6 @@
 
 #include "platform/core/Math.h"
 #include "platform/reflect/Fields.h"
-#include "platform/render/ImageCodecs.h"
 #include "platform/render/RendererComponent.h"
 #include "platform/render/Sprite.h"
 

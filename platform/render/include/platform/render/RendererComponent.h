@@ -9,7 +9,6 @@
 #include "platform/reflect/Fields.h"
 #include "platform/render/Affine2D.h"
 #include "platform/render/Material.h"
-#include "platform/render/MaterialCodec.h"
 
 namespace platform {
 

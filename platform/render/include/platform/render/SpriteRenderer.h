@@ -4,7 +4,6 @@
 #include <memory>
 
 #include "platform/core/Math.h"
-#include "platform/render/ImageCodecs.h"
 #include "platform/render/RendererComponent.h"
 #include "platform/render/Sprite.h"
 

@@ -4,24 +4,17 @@
 #include <filesystem>
 #include <map>
 #include <memory>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <typeindex>
 #include <vector>
 
-#include "platform/reflect/Codec.h"
 #include "platform/resources/Asset.h"
 #include "platform/resources/LoadError.h"
 
 namespace platform {
 
-// What an asset's fields may refer to: files below the content directory, and templates
-// ("prefab:Name"); objects of a scene cannot be named from an asset.
-class AssetContext : public reflect::PlainContext {
-public:
-    using PlainContext::PlainContext;
-    GameObject* FindObject(std::string_view path) override;
-};
+class GameObject;
 
 class Resources {
 public:
@@ -30,26 +23,12 @@ public:
     static std::filesystem::path Path(std::string_view relative);
 
     // The asset named `name` of type T (content/resources/<name>.json), loaded on first use;
-    // nullptr when there is no such file. Throws LoadError on a broken file.
+    // nullptr when there is no such file. Throws LoadError on a broken file, and on a file of a
+    // type that was never registered (reflect::RegisterAsset), whose fields cannot be read.
     template <class T>
     static std::shared_ptr<T> Load(const std::string& name) {
-        const auto key = std::make_pair(name, std::type_index(typeid(T)));
-        if (auto it = assets().find(key); it != assets().end())
-            return std::static_pointer_cast<T>(it->second);
-        const std::filesystem::path file = Path("resources/" + name + ".json");
-        if (!std::filesystem::exists(file)) return nullptr;
-        auto asset = std::make_shared<T>();
-        asset->name(name);
-        const nlohmann::json json = ReadJson(file);
-        AssetContext context(contentDirectory().string());
-        try {
-            reflect::readFields(json, *asset, context);
-        } catch (const reflect::FieldError& e) {
-            throw LoadError(file.string() + ": " + name + "." + e.field() + ": " + e.what());
-        }
-        asset->OnLoaded();
-        assets()[key] = asset;
-        return asset;
+        return std::static_pointer_cast<T>(LoadAsset(
+            name, std::type_index(typeid(T)), [] { return std::shared_ptr<Asset>(std::make_shared<T>()); }));
     }
 
     // The template content/resources/<name>.prefab.json; throws LoadError when missing or broken.
@@ -64,6 +43,10 @@ public:
     static void Clear();
 
 private:
+    // Reads the asset's fields through its registered type, so that the codecs are instantiated
+    // once, where the type is registered, rather than in every file that loads an asset.
+    static std::shared_ptr<Asset> LoadAsset(const std::string& name, std::type_index type,
+                                            std::shared_ptr<Asset> (*create)());
     static std::map<std::pair<std::string, std::type_index>, std::shared_ptr<Object>>& assets();
 };
 

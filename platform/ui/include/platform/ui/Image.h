@@ -4,7 +4,6 @@
 #include <memory>
 
 #include "platform/reflect/Fields.h"
-#include "platform/render/ImageCodecs.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/WidgetLook.h"
