@@ -15,6 +15,10 @@
 namespace platform {
 namespace {
 
+// About a millisecond of uploading a frame with Mesa's software GL; a 1440 x 720 image then takes
+// two frames.
+constexpr std::size_t kUploadAheadBytes = 2 << 20;
+
 void followTarget(const Renderer& renderer) {
     const PixelSize size = renderer.size();
     Screen::size(size.width, size.height);
@@ -85,13 +89,24 @@ void RenderModule::RequestScreenshot(std::string path) {
 
 void RenderModule::BeginFrame() {
     followTarget(renderer_);
-    if (!drawOnlyForScreenshots_) decoder_.Add(ImageAssets::TakeUndecoded());
+    if (drawOnlyForScreenshots_) return;
+    takeLoaded();
+    renderer_.textures().UploadAhead(kUploadAheadBytes);
 }
 
-std::size_t RenderModule::imagesDecodingAhead() {
+void RenderModule::takeLoaded() {
+    std::vector<std::shared_ptr<const Texture>> loaded = ImageAssets::TakeUndecoded();
+#ifndef __EMSCRIPTEN__
+    // A browser page decodes nothing ahead, so it has nothing to upload ahead either.
+    renderer_.textures().Ahead(loaded);
+#endif
+    decoder_.Add(std::move(loaded));
+}
+
+std::size_t RenderModule::imagesPreparingAhead() {
     if (drawOnlyForScreenshots_) return 0;
-    decoder_.Add(ImageAssets::TakeUndecoded());
-    return decoder_.Pending();
+    takeLoaded();
+    return decoder_.Pending() + renderer_.textures().waitingAhead();
 }
 
 void RenderModule::Render() {

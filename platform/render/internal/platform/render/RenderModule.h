@@ -3,7 +3,8 @@
 // loaded scenes in sorting order (hierarchy order among equals). The frame is shown at the end
 // of the frame, so modules that render after this one (the user interface) draw on top and
 // end-of-frame routines still see it. Keeps Screen at the target's size. When it draws every
-// frame, images loaded (by a scene, a template) are decoded ahead on other threads.
+// frame, images loaded (by a scene, a template) are decoded ahead on other threads and then
+// uploaded ahead, a few rows at a time at the start of each frame.
 #include <chrono>
 #include <cstdint>
 #include <memory>
@@ -28,9 +29,10 @@ public:
     void Remove(RendererComponent& renderer);
 
     Renderer& renderer() { return renderer_; }
-    // Images loaded so far that are still being decoded ahead of their first draw; a scene
-    // loaded over several frames shows once this is 0, so that its first frame waits for none.
-    std::size_t imagesDecodingAhead();
+    // Images loaded so far that are still being decoded or uploaded ahead of their first draw;
+    // a scene loaded over several frames shows once this is 0, so that its first frame waits
+    // for none.
+    std::size_t imagesPreparingAhead();
     // Writes this frame as a PNG just before it is shown.
     void RequestScreenshot(std::string path);
     // How many of the requested screenshots could not be written (each with its error line).
@@ -48,9 +50,11 @@ public:
     void BeginFrame() override;
     void Render() override;
     void EndFrame() override;
-    bool preparingAhead() override { return imagesDecodingAhead() > 0; }
+    bool preparingAhead() override { return imagesPreparingAhead() > 0; }
 
 private:
+    // The images loaded since the last call, handed to the decoder and queued for upload.
+    void takeLoaded();
     // The live renderers in drawing order.
     const std::vector<RendererComponent*>& drawOrder();
 

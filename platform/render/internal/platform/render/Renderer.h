@@ -43,6 +43,8 @@ public:
     void Present();
     // How many labels have been rendered from scratch so far.
     std::size_t textRenders() const { return text_.renders(); }
+    // This target's copies of the textures, and those waiting to be uploaded ahead.
+    TextureUploads& textures() { return textures_; }
 
 private:
     void drawColour(Color color);
