@@ -1,5 +1,6 @@
 #include "Tovi/ads/AdAssignment.h"
 
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "Tovi/ads/AdMob.h"

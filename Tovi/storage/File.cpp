@@ -1,6 +1,8 @@
 #include "Tovi/storage/File.h"
 
+#include <nlohmann/json.hpp>
 #include "platform/core/Trace.h"
+
 
 namespace Tovi {
 

@@ -1,6 +1,7 @@
 #include "Tovi/storage/RecordFile.h"
 
 #include <sys/stat.h>
+#include <nlohmann/json.hpp>
 
 #include <cerrno>
 #include <cstdio>

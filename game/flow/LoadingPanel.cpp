@@ -1,6 +1,7 @@
 #include "game/flow/LoadingPanel.h"
 
 #include <cmath>
+#include <nlohmann/json.hpp>
 
 #include "platform/core/Trace.h"
 

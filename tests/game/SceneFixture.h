@@ -14,6 +14,7 @@
 #include "Tovi/Audio/Audio.h"
 #include "Tovi/util/Pool.h"
 #include "Tovi/util/PoolManager.h"
+#include "TraceLines.h"
 #include "game/Registration.h"
 #include "platform/audio/AudioModule.h"
 #include "platform/core/Engine.h"
@@ -28,7 +29,7 @@
 #include "platform/storage/DataDirectory.h"
 #include "platform/ui/UiModule.h"
 
-class SceneFixture : public ::testing::Test {
+class SceneFixture : public ::testing::Test, public platform::test::TraceLines {
 protected:
     explicit SceneFixture(const std::string& name)
         : dataDir_(std::filesystem::temp_directory_path() /
@@ -51,7 +52,7 @@ protected:
         engine.AddModule(std::make_shared<platform::Physics2DWorld>(engine));
         platform::SceneLoader::Install(engine);
         if (alone) engine.scenes().buildList({scene});
-        platform::Trace::sink([this](const nlohmann::ordered_json& line) { trace.push_back(line); });
+        Listen();
         ASSERT_TRUE(engine.scenes().LoadNow(scene));
         // The audio channels and the pool's copies are made once per process; every test's
         // engine needs its own.
@@ -64,12 +65,6 @@ protected:
         platform::Log::quiet(false);
     }
 
-    std::vector<nlohmann::ordered_json> events(const std::string& ev) const {
-        std::vector<nlohmann::ordered_json> out;
-        for (const auto& line : trace)
-            if (line["ev"] == ev) out.push_back(line);
-        return out;
-    }
     const std::filesystem::path& dataDirectory() const { return dataDir_; }
     // The interface and the input layer, for cases played through SDL's events (its pads
     // started), before Load.
@@ -83,7 +78,6 @@ protected:
     }
 
     platform::Engine engine;
-    std::vector<nlohmann::ordered_json> trace;
 
 private:
     std::filesystem::path dataDir_;

@@ -1,6 +1,8 @@
 #include "platform/ads/AdMob.h"
 
+#include <nlohmann/json.hpp>
 #include "platform/ads/AdsModule.h"
+
 
 namespace platform::admob {
 namespace {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <nlohmann/json.hpp>
 
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
@@ -61,6 +62,10 @@ void AdsModule::After(double seconds, std::function<void()> action) {
     pending_.push_back({now() + std::max(0.0, seconds), order_++, std::move(action)});
 }
 
+void AdsModule::Emit(const AdUnit& unit, std::string_view op) const {
+    Emit(unit, op, nlohmann::ordered_json());
+}
+
 void AdsModule::Emit(const AdUnit& unit, std::string_view op, nlohmann::ordered_json details) const {
     nlohmann::ordered_json row{{unit.network == "Orbis" ? "placement" : "unit", unit.id}};
     if (unit.format == Format::Banner) row["position"] = unit.banner.position;
@@ -87,6 +92,10 @@ void AdsModule::tell(const AdUnit& unit, std::string_view what, F&& call) {
         Log::Error(unit.network + " " + unit.kind + ": the " + std::string(what) +
                    " listener failed: " + e.what());
     }
+}
+
+void AdsModule::Load(const std::shared_ptr<AdUnit>& unit, const AdLoad& load) {
+    Load(unit, load, nlohmann::ordered_json());
 }
 
 void AdsModule::Load(const std::shared_ptr<AdUnit>& unit, const AdLoad& load, nlohmann::ordered_json details,

@@ -1,5 +1,6 @@
 #include "platform/android/JavaBridge.h"
 
+#include <nlohmann/json.hpp>
 #include <numeric>
 
 #include "platform/core/Log.h"

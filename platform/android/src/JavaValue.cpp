@@ -1,6 +1,8 @@
 #include "platform/android/JavaValue.h"
 
+#include <nlohmann/json.hpp>
 #include "platform/android/JavaBridge.h"
+
 
 namespace platform::android {
 

@@ -1,5 +1,6 @@
 #include "platform/core/Instantiate.h"
 
+#include <nlohmann/json.hpp>
 #include <typeinfo>
 
 #include "platform/core/Component.h"

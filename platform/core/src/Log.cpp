@@ -1,6 +1,7 @@
 #include "platform/core/Log.h"
 
 #include <unistd.h>
+#include <nlohmann/json.hpp>
 
 #include <cstdio>
 #include <mutex>

@@ -1,7 +1,9 @@
 #include "platform/core/Pointer.h"
 
+#include <nlohmann/json.hpp>
 #include "platform/core/Component.h"
 #include "platform/core/Trace.h"
+
 
 namespace platform {
 

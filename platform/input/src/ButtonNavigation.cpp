@@ -2,6 +2,7 @@
 
 #include <SDL_gamecontroller.h>
 #include <SDL_scancode.h>
+#include <nlohmann/json.hpp>
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <limits>
+#include <nlohmann/json.hpp>
 
 #include "PadBindings.h"
 #include "platform/core/Log.h"

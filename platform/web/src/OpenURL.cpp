@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <atomic>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "WebAddress.h"

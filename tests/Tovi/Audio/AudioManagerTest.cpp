@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <iomanip>
+#include <nlohmann/json.hpp>
 
 #include "Tovi/Audio/Audio.h"
 #include "Tovi/Audio/AudioState.h"

@@ -18,7 +18,7 @@ protected:
         orbis::Advertisement::Initialize("4912207", true);
         Run(1.6);
         log.clear();
-        trace.clear();
+        Forget();
     }
     void Force(bool withFailure = false) {
         AdAssignment::ForceShowAds([this] { ++successes; },
@@ -111,7 +111,7 @@ TEST_F(AdAssignmentTest, AForcedVideoIgnoresTheIntervalAndHoldsTheNextSlotOff) {
     EXPECT_NEAR(forcedAt, interstitialAt + 1, 1e-3) << "no wait for the interval";
     ClickClose();
     Run(1.1);
-    trace.clear();
+    Forget();
     Run(28.8);
     AdAssignment::ShowAds();
     EXPECT_TRUE(AdRows().empty());

@@ -2,6 +2,7 @@
 // one-time show on load, the reward stopping time, the middle banner acting on the bottom one,
 // the size table and the id check.
 #include <functional>
+#include <nlohmann/json.hpp>
 
 #include "CaseName.h"
 #include "ToviAdsFixture.h"

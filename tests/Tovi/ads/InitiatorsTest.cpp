@@ -7,6 +7,8 @@
 #include "platform/resources/SceneLoader.h"
 #include "platform/runtime/src/Components.h"
 
+#include <nlohmann/json.hpp>
+
 namespace {
 
 using namespace toviads;

@@ -44,16 +44,9 @@ protected:
         AdMob::instance()->OnInitialized();
         Run(seconds);
         log.clear();
-        trace.clear();
+        Forget();
     }
-    Lines AdRows() const {
-        Lines rows;
-        for (const auto& line : trace)
-            if (line["ev"] == "ad" && line.contains("network"))
-                rows.push_back(line["kind"].get<std::string>() + " " + line["op"].get<std::string>() +
-                               (line.contains("position") ? " " + line["position"].get<std::string>() : ""));
-        return rows;
-    }
+    Lines AdRows() const { return Rows("ad", "network", {"kind", "op", "position"}); }
     static std::string red(const std::string& text) { return "<color=#ff0000ff>" + text + "</color>"; }
     static std::string ff0000(const std::string& text) { return "<color=#FF0000>" + text + "</color>"; }
 

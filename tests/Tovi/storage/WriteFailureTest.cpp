@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <mutex>

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "Tovi/util/Vibration.h"
 #include "platform/core/Log.h"

@@ -3,6 +3,7 @@
 // own, stepped at 20 frames a second, with clicks as a player's and every trace line kept.
 #include <algorithm>
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
 

@@ -2,6 +2,7 @@
 // what is marked to survive scene loads.
 #include <gtest/gtest.h>
 #include <unistd.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <fstream>

@@ -1,6 +1,7 @@
 // Changing scenes through the shipped buttons: a mode behind the loading bar, and home again.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <vector>
 
 #include "FlowFixture.h"

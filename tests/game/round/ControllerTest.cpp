@@ -1,4 +1,5 @@
 #include <functional>
+#include <nlohmann/json.hpp>
 
 #include "CaseName.h"
 #include "RoundFixture.h"
@@ -19,9 +20,9 @@ TEST_F(RoundFixture, StartOpensHomeAtWeekZeroAndPlacesCheckPointsOnTheButtons) {
 TEST_F(RoundFixture, TapWithoutNoteChangesNothing) {
     game().RaycastLeft();
     EXPECT_EQ(game().notesPass, 0);
-    EXPECT_TRUE(events("audio").empty());
-    EXPECT_TRUE(events("java").empty());
-    EXPECT_TRUE(events("anim").empty());
+    EXPECT_TRUE(Traced("audio").empty());
+    EXPECT_TRUE(Traced("java").empty());
+    EXPECT_TRUE(Traced("anim").empty());
 }
 
 struct GradeCase {
@@ -60,10 +61,10 @@ INSTANTIATE_TEST_SUITE_P(Table, Grades,
 TEST_F(RoundFixture, HitVibratesSoundsAndAnimatesTheTappedLane) {
     place(TypeNote::Left, 0, TypeNote::Left);
     game().RaycastLeft();
-    const auto java = events("java");
+    const auto java = Traced("java");
     ASSERT_FALSE(java.empty());
     EXPECT_EQ(java.back()["args"][0], nlohmann::ordered_json::parse(R"({"type":"long","value":200})"));
-    const auto audio = events("audio");
+    const auto audio = Traced("audio");
     ASSERT_EQ(audio.size(), 1u);
     EXPECT_EQ(audio[0]["clip"], "left");
     EXPECT_TRUE(game().aniLeft->GetBool("Pass"));
@@ -128,7 +129,7 @@ TEST_F(RoundFixture, FourthMissOfAnIncompleteWeekLosesTheRun) {
     EXPECT_EQ(game().gameState, GameState::GAMEOVER);
     EXPECT_EQ(ui().weekText->text(), "Week 0") << "the label goes back at once";
     EXPECT_FLOAT_EQ(ui().noteMiss->value(), 4);
-    EXPECT_EQ(events("audio").back()["clip"], "button") << "the lose sound";
+    EXPECT_EQ(Traced("audio").back()["clip"], "button") << "the lose sound";
     run(0.9f);
     EXPECT_FALSE(ui().endGameScreen->activeSelf());
     EXPECT_FLOAT_EQ(ui().noteMiss->value(), 4);
@@ -194,7 +195,7 @@ TEST_P(PassedWeeks, OfferTheNextWeekAndResumeTheTracks) {
     trace.clear();
     ui().OnClick_TapToPlay();
     std::vector<std::string> ops;
-    for (const auto& line : events("audio"))
+    for (const auto& line : Traced("audio"))
         if (line["path"] != "SOUND EFFECT") ops.push_back(line["op"]);
     EXPECT_EQ(ops, (std::vector<std::string>{"unpause", "unpause"})) << "the tracks resume, not restart";
 }

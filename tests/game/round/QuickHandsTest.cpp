@@ -19,7 +19,7 @@ protected:
         engine.clock().timeScale = 0;
         RoundSteps::ClearChildren(*game().noteParent);
         engine.Step(0.1);
-        trace.clear();
+        Forget();
     }
 };
 

@@ -20,7 +20,7 @@ protected:
         // The controller waits a second for the screen controller that starts after it; the
         // home screen's entries start the frame after it opens.
         run(1.3f);
-        trace.clear();
+        Forget();
     }
     void run(float seconds) {
         for (float t = 0; t < seconds - 1e-4f; t += 0.1f) engine.Step(0.1);
@@ -54,10 +54,8 @@ protected:
         ASSERT_NE(object, nullptr) << path;
         platform::Pointer::Click(*object);
     }
-    long count(const std::string& ev, const std::string& key, const std::string& value) {
-        long n = 0;
-        for (const auto& line : trace) n += line["ev"] == ev && line.value(key, "") == value;
-        return n;
+    long count(const std::string& ev, const std::string& key, const std::string& value) const {
+        return Count(ev, key, value);
     }
 
     static constexpr const char* lanes[] = {"Left", "Up", "Down", "Right"};

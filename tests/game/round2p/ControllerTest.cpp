@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
 #include "CaseName.h"
 #include "Round2pFixture.h"
 
@@ -79,10 +80,10 @@ TEST_P(PassedNotes, MoveTheBalanceTowardsTheNotesPlayerWhoeverTapped) {
     EXPECT_FALSE(note);
     EXPECT_EQ(game().notesPass, c.balance);
     EXPECT_FLOAT_EQ(ui().notePass->value(), static_cast<float>(c.balance));
-    const auto java = events("java");
+    const auto java = Traced("java");
     ASSERT_FALSE(java.empty());
     EXPECT_EQ(java.back()["args"][0], nlohmann::ordered_json::parse(R"({"type":"long","value":60})"));
-    EXPECT_TRUE(events("audio").empty()) << "no lane sound in this round";
+    EXPECT_TRUE(Traced("audio").empty()) << "no lane sound in this round";
     platform::Animator& tapped = arrow(c.buttonOfP1, TypeNote::Up);
     platform::Animator& other = arrow(!c.buttonOfP1, TypeNote::Up);
     platform::Animator& grade = result(c.buttonOfP1, TypeNote::Up);
@@ -130,9 +131,9 @@ TEST_P(NarrowRays, GradeAndPassTheNoteTheyMeet) {
     if (c.grade > 0) {
         EXPECT_EQ(game().resultCheckLeft->GetInteger("Check"), c.grade);
     } else {
-        EXPECT_TRUE(events("java").empty()) << "a tap that finds nothing does not vibrate";
-        EXPECT_TRUE(events("anim").empty());
-        EXPECT_TRUE(events("slider").empty());
+        EXPECT_TRUE(Traced("java").empty()) << "a tap that finds nothing does not vibrate";
+        EXPECT_TRUE(Traced("anim").empty());
+        EXPECT_TRUE(Traced("slider").empty());
     }
 }
 
@@ -166,7 +167,7 @@ TEST_F(Round2pFixture, PairsRiseMirroredAndTheirMissesOnlyAnimate) {
     EXPECT_FALSE(pair[0]);
     EXPECT_FALSE(pair[1]);
     EXPECT_EQ(game().notesPass, 5);
-    EXPECT_TRUE(events("slider").empty()) << "a miss leaves the bar alone";
+    EXPECT_TRUE(Traced("slider").empty()) << "a miss leaves the bar alone";
     EXPECT_EQ(game().gameState, GameState::PLAYING);
     for (bool p1 : {true, false}) {
         EXPECT_TRUE(arrow(p1, lane).GetBool("Miss")) << p1;
@@ -212,7 +213,7 @@ TEST_F(Round2pFixture, WinOpensTheEndScreenOneIntervalLaterAndOnlyThenResets) {
     trace.clear();
     pass(true, 5);
     EXPECT_EQ(game().gameState, GameState::GAMEOVER);
-    EXPECT_EQ(events("audio").back()["clip"], "button") << "the victory sound";
+    EXPECT_EQ(Traced("audio").back()["clip"], "button") << "the victory sound";
     engine.clock().timeScale = 1;
     run(0.4f);
     EXPECT_FALSE(ui().endGameScreen->activeSelf());
@@ -245,7 +246,7 @@ TEST_F(Round2pFixture, SecondRoundWonByTheOtherPlayerShowsOnlyTheLatestWinner) {
     trace.clear();
     click("UI/InGameScreen/TapToPlayPanel");
     std::vector<std::string> ops;
-    for (const auto& line : events("audio"))
+    for (const auto& line : Traced("audio"))
         if (line["path"] != "SOUND EFFECT") ops.push_back(line["op"]);
     EXPECT_EQ(ops, (std::vector<std::string>{"play", "play"})) << "the song starts from its beginning";
     EXPECT_EQ(game().gameState, GameState::PLAYING);

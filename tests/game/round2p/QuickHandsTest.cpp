@@ -1,6 +1,8 @@
 // Quick hands in the two-player round: two inputs in one frame on the pass that wins.
 #include "Round2pFixture.h"
 
+#include <nlohmann/json.hpp>
+
 namespace {
 
 using GameState = GameControllerLumbra2p::GameState;
@@ -15,7 +17,7 @@ TEST_F(Round2pFixture, TheWinningNotePassedTwiceInOneFrameWinsOnceAndShowsTheEnd
     tap(true, TypeNote::Left);
     EXPECT_EQ(game().notesPass, 10);
     long victories = 0;
-    for (const auto& line : events("audio")) victories += line["clip"] == "button";
+    for (const auto& line : Traced("audio")) victories += line["clip"] == "button";
     EXPECT_EQ(victories, 1) << "one victory sound (the test scene's clip is the button's)";
     engine.clock().timeScale = 1;
     run(2.0f);

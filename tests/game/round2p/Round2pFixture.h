@@ -26,7 +26,7 @@ protected:
         // The controller waits a second for the screen controller that starts after it; the
         // home screen's entries start the frame after it opens.
         run(1.3f);
-        trace.clear();
+        Forget();
     }
     void run(float seconds) {
         for (float t = 0; t < seconds - 1e-4f; t += 0.1f) engine.Step(0.1);

@@ -40,13 +40,7 @@ protected:
     void Run(double seconds) {
         for (double t = 0; t < seconds - 1e-9; t += 0.1) engine.Step(0.1);
     }
-    std::vector<std::string> AdRows() const {
-        std::vector<std::string> rows;
-        for (const auto& line : trace)
-            if (line["ev"] == "ad" && line.contains("network"))
-                rows.push_back(line["kind"].get<std::string>() + " " + line["op"].get<std::string>());
-        return rows;
-    }
+    std::vector<std::string> AdRows() const { return Rows("ad", "network", {"kind", "op"}); }
     GameObject* CloseButton() { return engine.FindByPathSuffix("AdCloseButton"); }
     void ClickClose() {
         GameObject* close = CloseButton();

@@ -3,6 +3,8 @@
 #include "AdsFixture.h"
 #include "platform/ads/Orbis.h"
 
+#include <nlohmann/json.hpp>
+
 namespace {
 
 using namespace adstest;

@@ -2,6 +2,7 @@
 // what an open ad covers, pauses, and the settings with their --ads overrides.
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "AdsFixture.h"
 #include "CaseName.h"

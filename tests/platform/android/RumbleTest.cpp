@@ -1,6 +1,7 @@
 // The simulated vibrator rumbles the engine's pads: every pad, or the one player's pad that a
 // two-player round names.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "../input/InputTestSupport.h"
 #include "VirtualPad.h"

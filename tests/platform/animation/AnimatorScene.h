@@ -3,10 +3,10 @@
 // engine, with the log lines and "anim" trace lines that a test provokes.
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
+#include "TraceLines.h"
 #include "platform/animation/AnimationTypes.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Engine.h"
@@ -20,8 +20,9 @@
 
 namespace animationtest {
 
-class AnimatorScene : public ::testing::Test {
+class AnimatorScene : public ::testing::Test, public platform::test::TraceLines {
 protected:
+    AnimatorScene() : TraceLines("anim") {}
     void SetUp() override {
         platform::RegisterRenderTypes();
         platform::RegisterAnimationTypes();
@@ -32,9 +33,7 @@ protected:
         platform::Log::listener([this](platform::LogLevel level, std::string_view text) {
             (level == platform::LogLevel::Error ? errors : warnings).emplace_back(text);
         });
-        platform::Trace::sink([this](const nlohmann::ordered_json& line) {
-            if (line["ev"] == "anim") anims.push_back(line);
-        });
+        Listen();
     }
     void TearDown() override {
         platform::Trace::sink({});
@@ -57,7 +56,7 @@ protected:
     platform::Engine engine;
     std::vector<std::string> errors;
     std::vector<std::string> warnings;
-    std::vector<nlohmann::ordered_json> anims;
+    std::vector<nlohmann::ordered_json>& anims = trace;
 };
 
 }  // namespace animationtest

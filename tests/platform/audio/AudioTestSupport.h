@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "TraceLines.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/PcmBuffer.h"
 #include "platform/core/Log.h"
@@ -97,15 +98,11 @@ public:
 };
 
 // The "audio" trace lines while it lives.
-class AudioTrace {
+class AudioTrace : public platform::test::TraceLines {
 public:
-    AudioTrace() {
-        Trace::sink([this](const nlohmann::ordered_json& line) {
-            if (line["ev"] == "audio") lines.push_back(line);
-        });
-    }
-    ~AudioTrace() { Trace::sink({}); }
-    std::vector<nlohmann::ordered_json> lines;
+    AudioTrace() : TraceLines("audio") { Listen(); }
+    ~AudioTrace() { Deafen(); }
+    std::vector<nlohmann::ordered_json>& lines = trace;
 };
 
 // Every test on the null backend, with a clean mixer.

@@ -1,6 +1,7 @@
 // Moving between buttons with the keyboard: Left and Right from the fixture, a hidden and a
 // switched-off button between them, and the focus marker.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "InputTestSupport.h"
 #include "platform/input/ButtonNavigation.h"

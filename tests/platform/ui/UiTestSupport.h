@@ -5,10 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
+#include "TraceLines.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Screen.h"
@@ -44,7 +44,7 @@ public:
     std::vector<std::string> seen;
 };
 
-class UiFixture : public ::testing::Test {
+class UiFixture : public ::testing::Test, public platform::test::TraceLines {
 protected:
     // Drawn: on an offscreen target of the screen's size, the world first.
     explicit UiFixture(bool drawn = false) {
@@ -59,7 +59,7 @@ protected:
         ui = module.get();
         engine.AddModule(std::move(module));
         canvas = GameObject::Create("Canvas").AddComponent<Canvas>();
-        Trace::sink([this](const nlohmann::ordered_json& line) { trace.push_back(line); });
+        Listen();
     }
     ~UiFixture() override {
         Trace::sink({});
@@ -100,19 +100,12 @@ protected:
         for (Graphic* graphic : events().RaycastAll(point)) names.push_back(graphic->gameObject().name());
         return names;
     }
-    std::vector<nlohmann::ordered_json> Traced(const std::string& ev) const {
-        std::vector<nlohmann::ordered_json> lines;
-        for (const auto& line : trace)
-            if (line["ev"] == ev) lines.push_back(line);
-        return lines;
-    }
     EventSystem& events() { return ui->eventSystem(); }
 
     Engine engine;
     RenderModule* render = nullptr;
     UiModule* ui = nullptr;
     Canvas* canvas = nullptr;
-    std::vector<nlohmann::ordered_json> trace;
     std::vector<std::string> clicks;
 };
 

@@ -13,7 +13,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <random>
 #include <string>
 #include <string_view>
@@ -43,7 +43,8 @@ public:
     void Adopt(AdUnit& unit) { unit.session = session_; }
     // A request: the answer (loaded or failed) comes `load.delay` seconds later; a newer
     // request or a destroy drops it. A `refusal` fails it for that reason.
-    void Load(const std::shared_ptr<AdUnit>& unit, const AdLoad& load, nlohmann::ordered_json details = {},
+    void Load(const std::shared_ptr<AdUnit>& unit, const AdLoad& load);
+    void Load(const std::shared_ptr<AdUnit>& unit, const AdLoad& load, nlohmann::ordered_json details,
               std::string refusal = {});
     // A banner: drawn from now on whenever it is loaded. A full-screen ad: opens when loaded and
     // nothing else is open; false otherwise.
@@ -58,7 +59,8 @@ public:
     // Runs `action` at the start of the first frame `seconds` of real time from now.
     void After(double seconds, std::function<void()> action);
     // A trace row about the unit, or about a network as a whole.
-    void Emit(const AdUnit& unit, std::string_view op, nlohmann::ordered_json details = {}) const;
+    void Emit(const AdUnit& unit, std::string_view op) const;
+    void Emit(const AdUnit& unit, std::string_view op, nlohmann::ordered_json details) const;
     static void Emit(std::string_view network, std::string_view kind, std::string_view op,
                      nlohmann::ordered_json details);
 

@@ -3,7 +3,7 @@
 // Java long, an int as a Java int, a vector of longs as a long[], text as a String.
 #include <cstdint>
 #include <memory>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <stdexcept>
 #include <string>
 #include <variant>

@@ -1,8 +1,9 @@
 #pragma once
 // The trace: one JSON object per line for every observable effect of a run, with the frame,
-// scaled time (t) and real time (rt) of the moment it happened.
+// scaled time (t) and real time (rt) of the moment it happened. The fields are JSON: a file
+// that builds or reads them includes <nlohmann/json.hpp> itself.
 #include <functional>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 

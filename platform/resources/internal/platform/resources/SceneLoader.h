@@ -6,7 +6,6 @@
 //                   "scale": [1, 1, 1], "components": [{"type": "Camera", "orthographicSize": 5}],
 //                   "children": []}]}
 #include <filesystem>
-#include <nlohmann/json.hpp>
 #include <string>
 
 namespace platform {
