@@ -16,6 +16,7 @@
 #include "Tovi/storage/Device.h"
 #include "Tovi/storage/File.h"
 #include "Tovi/storage/PlayerPrefs.h"
+#include "Tovi/storage/StorageTypes.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/resources/Resources.h"
@@ -44,6 +45,7 @@ public:
 private:
     Store() {
         platform::Log::quiet(true);
+        Tovi::RegisterStorageTypes();
         platform::Resources::contentDirectory(LUMBRA_CONTENT_DIR);
         std::string pattern = (std::filesystem::temp_directory_path() / "lumbra-bench-XXXXXX").string();
         if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary data directory");

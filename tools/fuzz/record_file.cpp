@@ -17,6 +17,7 @@
 #include "Tovi/storage/Device.h"
 #include "Tovi/storage/File.h"
 #include "Tovi/storage/PlayerPrefs.h"
+#include "Tovi/storage/StorageTypes.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/render/src/ImageAssets.h"
@@ -42,6 +43,7 @@ void open(const std::uint8_t* data, std::size_t size) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     platform::Log::quiet(true);
+    Tovi::RegisterStorageTypes();
     platform::Resources::contentDirectory(LUMBRA_CONTENT_DIR);
     platform::DataDirectory::path(lumbrafuzz::WorkDirectory() / "data");
     engine = new platform::Engine;
