@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "ImageAssets.h"
+#include "platform/render/EarlyImages.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Screen.h"
 #include "platform/core/Transform.h"
@@ -29,6 +30,10 @@ void followTarget(const Renderer& renderer) {
 RenderModule::RenderModule(Engine& engine, std::unique_ptr<RenderTarget> target)
     : engine_(engine), renderer_(std::move(target)) {
     followTarget(renderer_);
+    // The threads that began decoding the first scene's images while the window opened.
+    EarlyImages::Started early = EarlyImages::Take();
+    decoder_ = early.decoder ? std::move(early.decoder) : std::make_unique<TextureDecoder>();
+    renderer_.textures().Ahead(early.textures);
     // Those already live; later ones come through Add.
     for (GameObject* object : engine.AllObjects())
         for (const auto& component : object->components())
@@ -100,13 +105,13 @@ void RenderModule::takeLoaded() {
     // A browser page decodes nothing ahead, so it has nothing to upload ahead either.
     renderer_.textures().Ahead(loaded);
 #endif
-    decoder_.Add(std::move(loaded));
+    decoder_->Add(std::move(loaded));
 }
 
 std::size_t RenderModule::imagesPreparingAhead() {
     if (drawOnlyForScreenshots_) return 0;
     takeLoaded();
-    return decoder_.Pending() + renderer_.textures().waitingAhead();
+    return decoder_->Pending() + renderer_.textures().waitingAhead();
 }
 
 void RenderModule::Render() {

@@ -28,6 +28,7 @@
 #include "platform/input/InputModule.h"
 #include "platform/physics2d/DebugDraw.h"
 #include "platform/physics2d/Physics2DWorld.h"
+#include "platform/render/EarlyImages.h"
 #include "platform/render/OffscreenTarget.h"
 #include "platform/render/RenderModule.h"
 #include "platform/render/WindowTarget.h"
@@ -102,13 +103,15 @@ std::unique_ptr<RenderTarget> makeTarget(Options& options) {
     return nullptr;
 }
 
-bool loadFirstScene(Engine& engine, const std::string& scene) {
+// The scene that --scene names (by name or build index), else the build list's first; false,
+// with an error line, when there is none such.
+bool firstSceneName(Engine& engine, const std::string& scene, std::string& name) {
     SceneManager& scenes = engine.scenes();
     if (scenes.sceneCountInBuildSettings() == 0) {
         Log::Error("the build list has no scenes");
         return false;
     }
-    std::string name = scene.empty() ? scenes.buildList().front() : scene;
+    name = scene.empty() ? scenes.buildList().front() : scene;
     if (!scene.empty() && scene.find_first_not_of("0123456789") == std::string::npos) {
         std::size_t index = 0;
         const auto [end, error] = std::from_chars(scene.data(), scene.data() + scene.size(), index);
@@ -119,7 +122,7 @@ bool loadFirstScene(Engine& engine, const std::string& scene) {
         }
         name = scenes.buildList()[index];
     }
-    return scenes.LoadNow(name);
+    return true;
 }
 
 // Closes the trace, saying so when it could not all be written; false then.
@@ -272,8 +275,15 @@ int startEngine(Engine& engine, Options& options, RunFiles files,
         closeTrace(options.trace);
         return 1;
     }
+    std::string first;
+    if (!firstSceneName(engine, options.scene, first)) {
+        closeTrace(options.trace);
+        return 1;
+    }
+    // Its images decode on other threads while the window opens.
+    if (!options.headless) EarlyImages::Start(first);
     addModules(engine, options, std::move(files), extraModules, renderModule);
-    if (!loadFirstScene(engine, options.scene)) {
+    if (!engine.scenes().LoadNow(first)) {
         closeTrace(options.trace);
         return 1;
     }

@@ -65,7 +65,7 @@ private:
     bool sorted_ = false;
     std::uint64_t sortedAtHierarchy_ = 0;
     std::uint64_t sortedAtSorting_ = 0;
-    TextureDecoder decoder_;
+    std::unique_ptr<TextureDecoder> decoder_;
     std::vector<std::string> screenshots_;
     int failedScreenshots_ = 0;
     bool drawOnlyForScreenshots_ = false;

@@ -1,0 +1,48 @@
+#include "platform/render/EarlyImages.h"
+
+#include <exception>
+#include <utility>
+
+#include "ImageAssets.h"
+#include "platform/render/TextureDecoder.h"
+#include "platform/resources/AssetPreparation.h"
+#include "platform/resources/Resources.h"
+
+namespace platform {
+namespace {
+
+EarlyImages::Started& started() {
+    static EarlyImages::Started instance;
+    return instance;
+}
+
+}  // namespace
+
+void EarlyImages::Start(const std::string& sceneName) {
+#ifndef __EMSCRIPTEN__
+    nlohmann::json document;
+    try {
+        document = Resources::ReadJson(Resources::Path("scenes/" + sceneName + ".json"));
+    } catch (const std::exception&) {
+        return;
+    }
+    // As the scene's own preparation will load them, so that it finds them loaded.
+    const AssetPreparation::Prepare* images = AssetPreparation::For(".png");
+    for (const std::string& named : AssetPreparation::NamedFiles(document))
+        if (images && AssetPreparation::For(named) == images) (*images)(named);
+    Started& early = started();
+    std::vector<std::shared_ptr<const Texture>> textures = ImageAssets::TakeUndecoded();
+    if (textures.empty()) return;
+    if (!early.decoder) early.decoder = std::make_unique<TextureDecoder>();
+    early.decoder->Add(textures);
+    early.textures.insert(early.textures.end(), textures.begin(), textures.end());
+#else
+    (void)sceneName;
+#endif
+}
+
+EarlyImages::Started EarlyImages::Take() {
+    return std::exchange(started(), {});
+}
+
+}  // namespace platform
