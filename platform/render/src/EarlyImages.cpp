@@ -1,6 +1,7 @@
 #include "platform/render/EarlyImages.h"
 
 #include <exception>
+#include <nlohmann/json.hpp>
 #include <utility>
 
 #include "ImageAssets.h"
