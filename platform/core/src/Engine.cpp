@@ -18,11 +18,6 @@ namespace {
 
 thread_local Engine* currentEngine = nullptr;
 
-template <class F>
-void forEachInTree(GameObject& root, F&& visit) {
-    root.ForEachInTree(visit);
-}
-
 }  // namespace
 
 Engine::Engine() : modulesVersion_(++moduleChanges), previous_(currentEngine) {
@@ -39,7 +34,7 @@ Engine::~Engine() {
     // Destroyed objects still waiting for the frame's end get their OnDestroy too.
     for (Scene* scene : {scenes_.activeScene(), &scenes_.persistentScene()})
         for (GameObject* root : std::vector(scene->roots_))
-            forEachInTree(*root, [this](GameObject& object) {
+            root->ForEachInTree([this](GameObject& object) {
                 for (const auto& c : std::vector(object.components_)) teardown(*c);
             });
     modules_.clear();
@@ -124,7 +119,7 @@ void Engine::Refresh(Component& c) {
 
 void Engine::RefreshTree(GameObject& root) {
     if (suspended_ > 0) return;
-    forEachInTree(root, [this](GameObject& object) {
+    root.ForEachInTree([this](GameObject& object) {
         std::vector<Component*> components;
         for (const auto& c : object.components_) components.push_back(c.get());
         for (Component* c : components) Refresh(*c);
@@ -242,104 +237,6 @@ void Engine::SendApplicationQuit() {
     for (const auto& m : modules_) m->ApplicationQuit();
 }
 
-void Engine::Destroy(GameObject& object) {
-    PLATFORM_ASSERT(&object.engine() == this, "an object is destroyed by the engine that holds it");
-    if (object.destroying_) return;
-    retireTree(object);
-    pending_.push_back({object.weak_from_this(), true, clock_.time});
-}
-
-void Engine::Destroy(GameObject& object, float delay) {
-    if (delay <= 0) return Destroy(object);
-    if (object.destroying_) return;
-    pending_.push_back({object.weak_from_this(), true, clock_.time + delay});
-}
-
-void Engine::Destroy(Component& component) {
-    PLATFORM_ASSERT(&component.gameObject().engine() == this, "a component is destroyed by the engine that holds it");
-    if (component.destroying_) return;
-    retire(component);
-    pending_.push_back({component.weak_from_this(), false, clock_.time});
-}
-
-void Engine::processDestroys(bool all) {
-    bool removedAny = false;
-    // Removal may destroy more (OnDestroy of game code); go on until nothing due is left.
-    for (bool progress = true; progress;) {
-        progress = false;
-        std::vector<PendingDestroy> due;
-        std::vector<PendingDestroy> later;
-        for (PendingDestroy& p : pending_) (all || p.at <= clock_.time ? due : later).push_back(std::move(p));
-        pending_ = std::move(later);
-        for (const PendingDestroy& p : due) {
-            const std::shared_ptr<Object> target = p.target.lock();
-            if (!target) continue;
-            if (p.isObject) {
-                auto& object = static_cast<GameObject&>(*target);
-                if (object.removed_) continue;
-                removeObject(object);
-                removedAny = progress = true;
-            } else if (auto& component = static_cast<Component&>(*target); !component.removed_) {
-                removeComponent(component);
-                progress = true;
-            }
-        }
-    }
-    if (removedAny) std::erase_if(objects_, [](const auto& o) { return o->removed_; });
-}
-
-void Engine::retireTree(GameObject& object) {
-    if (object.destroying_) return;
-    if (!object.isTemplate() && suspended_ == 0) Trace::Emit("destroy", {{"path", object.path()}});
-    // The whole tree is marked before any OnDisable runs, so that none of them sees a live part.
-    forEachInTree(object, [](GameObject& o) { o.destroying_ = true; });
-    forEachInTree(object, [this](GameObject& o) {
-        for (const auto& c : std::vector(o.components_)) retire(*c);
-    });
-}
-
-void Engine::retire(Component& c) {
-    if (c.destroying_) return;
-    c.destroying_ = true;
-    if (c.live_) {
-        c.live_ = false;
-        removeFromUpdates(c);
-        Guard(c, "OnDisable", [&] { c.OnDisable(); });
-        c.liveChanged(false);
-    }
-    if (auto* behaviour = dynamic_cast<Behaviour*>(&c)) {
-        routines_.StopAll(*behaviour);
-        CancelInvokes(*behaviour, {});
-    }
-}
-
-void Engine::teardown(Component& c) {
-    retire(c);
-    if (c.removed_) return;
-    c.removed_ = true;
-    if (c.awoken_) Guard(c, "OnDestroy", [&] { c.OnDestroy(); });
-}
-
-void Engine::removeObject(GameObject& object) {
-    retireTree(object);
-    forEachInTree(object, [this](GameObject& o) {
-        for (const auto& c : std::vector(o.components_)) teardown(*c);
-    });
-    forEachInTree(object, [](GameObject& o) { o.removed_ = true; });
-    Transform::noteHierarchyChange();
-    if (object.transform_.parent_)
-        object.transform_.detach();
-    else if (object.scene_)
-        std::erase(object.scene_->roots_, &object);
-    object.scene_ = nullptr;
-}
-
-void Engine::removeComponent(Component& component) {
-    teardown(component);
-    auto& list = component.gameObject_->components_;
-    std::erase_if(list, [&](const auto& c) { return c.get() == &component; });
-}
-
 void Engine::DontDestroyOnLoad(GameObject& object) {
     GameObject& root = object.transform_.root()->gameObject();
     if (root.scene_ == &scenes_.persistentScene() || root.isTemplate()) return;
@@ -360,7 +257,7 @@ void Engine::DiscardScene(Scene& scene) {
     // Never came alive: no callbacks, just drop the objects.
     const std::vector<GameObject*> roots = scene.roots_;
     for (GameObject* root : roots) {
-        forEachInTree(*root, [](GameObject& o) {
+        root->ForEachInTree([](GameObject& o) {
             o.destroying_ = o.removed_ = true;
             for (const auto& c : o.components_) c->destroying_ = c->removed_ = true;
         });
@@ -375,7 +272,7 @@ void Engine::ActivateScene(Scene& scene) {
     const std::vector<GameObject*> roots = scene.roots_;
     for (GameObject* root : roots) {
         if (root->destroying_) continue;
-        forEachInTree(*root, [](GameObject& o) { Trace::Emit("create", {{"path", o.path()}}); });
+        root->ForEachInTree([](GameObject& o) { Trace::Emit("create", {{"path", o.path()}}); });
         RefreshTree(*root);
     }
 }
