@@ -1,20 +1,11 @@
 #include "Tovi/core/TypeName.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
-#include <memory>
 #include <string_view>
+
+#include "platform/core/TypeInfo.h"
 
 namespace Tovi {
 namespace {
-
-std::string demangle(const char* mangled) {
-    int status = 0;
-    const std::unique_ptr<char, decltype(&std::free)> readable(
-        abi::__cxa_demangle(mangled, nullptr, nullptr, &status), &std::free);
-    return status == 0 && readable ? std::string(readable.get()) : std::string(mangled);
-}
 
 // The last "::"-separated part outside brackets, cut before its template arguments;
 // "(anonymous namespace)::" counts as a namespace like any other.
@@ -37,7 +28,7 @@ std::string lastComponent(std::string_view full) {
 }  // namespace
 
 std::string shortTypeName(const std::type_info& type) {
-    return lastComponent(demangle(type.name()));
+    return lastComponent(platform::readableTypeName(type));
 }
 
 }  // namespace Tovi

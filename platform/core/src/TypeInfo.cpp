@@ -1,6 +1,17 @@
 #include "platform/core/TypeInfo.h"
 
+#include <cxxabi.h>
+
+#include <cstdlib>
+
 namespace platform {
+
+std::string readableTypeName(std::type_index type) {
+    int status = 0;
+    const std::unique_ptr<char, decltype(&std::free)> readable(
+        abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), &std::free);
+    return status == 0 && readable ? std::string(readable.get()) : std::string(type.name());
+}
 
 const FieldInfo* TypeInfo::field(std::string_view fieldName) const {
     for (const FieldInfo& f : fields)

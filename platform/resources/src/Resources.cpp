@@ -1,8 +1,5 @@
 #include "platform/resources/Resources.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -39,13 +36,6 @@ public:
     Loading& operator=(const Loading&) = delete;
     ~Loading() { loadingTemplates().pop_back(); }
 };
-
-std::string readableName(std::type_index type) {
-    int status = 0;
-    const std::unique_ptr<char, decltype(&std::free)> readable(
-        abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), &std::free);
-    return status == 0 && readable ? std::string(readable.get()) : std::string(type.name());
-}
 
 // What an asset's fields may refer to: files below the content directory, and templates
 // ("prefab:Name"); objects of a scene cannot be named from an asset.
@@ -107,7 +97,7 @@ std::shared_ptr<Asset> Resources::LoadAsset(const std::string& name, std::type_i
     if (!std::filesystem::exists(file)) return nullptr;
     const TypeInfo* info = TypeRegistry::instance().Find(type);
     if (!info)
-        throw LoadError(file.string() + ": " + name + ": the asset's type (" + readableName(type) +
+        throw LoadError(file.string() + ": " + name + ": the asset's type (" + readableTypeName(type) +
                         ") is not registered, so its fields cannot be read");
     std::shared_ptr<Asset> asset = create();
     asset->name(name);

@@ -59,6 +59,9 @@ struct TypeInfo {
     const MethodInfo* method(std::string_view methodName) const;
 };
 
+// A type's name as written in C++ ("Tovi::Audio::Data"), for messages and derived names.
+std::string readableTypeName(std::type_index type);
+
 class TypeRegistry {
 public:
     static TypeRegistry& instance();
