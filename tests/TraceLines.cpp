@@ -1,5 +1,5 @@
-
 #include "TraceLines.h"
+
 #include <nlohmann/json.hpp>
 #include <utility>
 
@@ -9,15 +9,19 @@ namespace platform::test {
 
 TraceLines::TraceLines(std::string only) : only_(std::move(only)) {}
 
-TraceLines::~TraceLines() = default;
+TraceLines::~TraceLines() {
+    if (listening_) Deafen();
+}
 
 void TraceLines::Listen() {
+    listening_ = true;
     Trace::sink([this](const nlohmann::ordered_json& line) {
         if (only_.empty() || line["ev"] == only_) trace.push_back(line);
     });
 }
 
 void TraceLines::Deafen() {
+    listening_ = false;
     Trace::sink({});
 }
 

@@ -15,7 +15,8 @@ public:
     TraceLines& operator=(const TraceLines&) = delete;
     ~TraceLines();
 
-    // Takes the trace from now on, until Deafen or the end of this.
+    // Takes the trace from now on, until Deafen or the end of this (which leaves no sink behind
+    // that points at it).
     void Listen();
     void Deafen();
     // Forgets the lines kept so far.
@@ -33,6 +34,7 @@ public:
 
 private:
     std::string only_;
+    bool listening_ = false;
 };
 
 }  // namespace platform::test

@@ -101,7 +101,6 @@ public:
 class AudioTrace : public platform::test::TraceLines {
 public:
     AudioTrace() : TraceLines("audio") { Listen(); }
-    ~AudioTrace() { Deafen(); }
     std::vector<nlohmann::ordered_json>& lines = trace;
 };
 
