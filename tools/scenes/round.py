@@ -137,6 +137,14 @@ def song_entry(index, song_id, title, tracks, locked, entry_type="SongItem"):
     ])
 
 
+def scroll_bar():
+    """Right of the song list: the thumb shows how much of the list is in view and where; the
+    list shows the bar only while some of its songs are out of view."""
+    return obj("ScrollBar", [rect(pos=(344, -80), size=(14, 318)), image("white.png", "#ffffff30")], [
+        obj("Thumb", [rect(anchor=(0, 0), anchor_max=(1, 1), size=(0, 0)), image("white.png", "#ffcf5a")]),
+    ], active=False)
+
+
 def home_screen(subtitle="Pick a song", entry_type="SongItem"):
     screen = f"{UI}/HomeScreen"
     songs = [f"{screen}/SongList/{song[0]}/{play}" for song in SONGS for play in ("Play", "AdsToPlay")]
@@ -145,8 +153,12 @@ def home_screen(subtitle="Pick a song", entry_type="SongItem"):
         obj("Logo", [rect(anchor=(0.5, 1), pos=(0, -110), size=(512, 160)), image("logo.png")]),
         label("Subtitle", subtitle, anchor=(0.5, 1), pos=(0, -215), size=30, color="#d8ccff"),
         focus_marker(),
-        obj("SongList", [rect(pos=(0, -80), size=(640, 330)), {"type": "ScrollList", "rows": len(SONGS), "spacing": ROW_SPACING}, {"type": "PlayerSongList"}],
+        obj("SongList", [rect(pos=(0, -80), size=(640, 330)),
+                         {"type": "ScrollList", "rows": len(SONGS), "spacing": ROW_SPACING,
+                          "bar": f"{screen}/ScrollBar/Thumb"},
+                         {"type": "PlayerSongList"}],
             [song_entry(i, *song, entry_type=entry_type) for i, song in enumerate(SONGS)]),
+        scroll_bar(),
         flow.home_button(screen, anchor=(0, 1), pos=(140, -60)),
     ], active=True)
 

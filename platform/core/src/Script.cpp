@@ -36,9 +36,25 @@ struct Shape {
     size_t optional = 0;  // further arguments it may take
 };
 
-constexpr Shape shapes[] = {{"click", 1, false},  {"tap", 2, true},      {"key", 1, false},
-                            {"pad", 1, false, 1}, {"pause", 0, false},   {"resume", 0, false},
-                            {"quit", 0, false},   {"timescale", 1, true}};
+constexpr Shape shapes[] = {{"click", 1, false},  {"tap", 2, true},       {"drag", 5, true},
+                            {"wheel", 1, true},   {"key", 1, false},      {"pad", 1, false, 1},
+                            {"pause", 0, false},  {"resume", 0, false},   {"quit", 0, false},
+                            {"timescale", 1, true}};
+
+// Why the numeric argument `arg` does not fit its command; empty when it does.
+std::string unfitting(const std::string& verb, size_t index, const std::string& arg, double value) {
+    if (verb == "timescale" && (value < 0 || value > Clock::maximumTimeScale))
+        return "time scale '" + arg + "' is not from 0 to 100";
+    if (verb == "wheel" && (value != std::round(value) || std::fabs(value) > 1000))
+        return "'" + arg + "' is not a whole number of notches from -1000 to 1000";
+    if (verb == "drag" && index == 4 && (value < 0 || value > 3600))
+        return "'" + arg + "' is not a drag's length from 0 to 3600 seconds";
+    return {};
+}
+
+bool isPlayerInput(const std::string& verb) {
+    return verb == "click" || verb == "tap" || verb == "drag" || verb == "wheel" || verb == "key" || verb == "pad";
+}
 
 // A pad's number: a whole number from 1.
 bool parsePad(const std::string& text, int& out) {
@@ -100,8 +116,9 @@ Script Script::Parse(const std::string& text, const std::string& sourceName) {
                 double value;
                 if (!parseNumber(arg, value)) fail("'" + arg + "' is not a number");
                 if (const std::string why = unusableFloat(value); !why.empty()) fail("'" + arg + "' " + why);
-                if (command.verb == "timescale" && (value < 0 || value > Clock::maximumTimeScale))
-                    fail("time scale '" + arg + "' is not from 0 to 100");
+                if (const std::string why = unfitting(command.verb, command.numbers.size(), arg, value);
+                    !why.empty())
+                    fail(why);
                 command.numbers.push_back(static_cast<float>(value));
             }
         script.commands_.push_back(std::move(command));
@@ -115,8 +132,7 @@ void Script::RunDue(Engine& engine, ScriptInput* input) {
 }
 
 void Script::run(Engine& engine, ScriptInput* input, const ScriptCommand& c) {
-    const bool playerInput = c.verb == "click" || c.verb == "tap" || c.verb == "key" || c.verb == "pad";
-    if (playerInput && engine.paused()) {
+    if (isPlayerInput(c.verb) && engine.paused()) {
         Log::Warning("script line " + std::to_string(c.line) + ": '" + c.verb +
                      "' while the game is paused reaches nothing");
         return;
@@ -131,12 +147,16 @@ void Script::run(Engine& engine, ScriptInput* input, const ScriptCommand& c) {
                          "' is covered by another screen: the click does not reach it");
         else
             Pointer::Click(*target);
-    } else if (c.verb == "tap" || c.verb == "key" || c.verb == "pad") {
+    } else if (isPlayerInput(c.verb)) {
         if (!input) {
             Log::Warning("script line " + std::to_string(c.line) + ": '" + c.verb +
                          "' needs the input module");
         } else if (c.verb == "tap") {
             input->Tap(c.numbers[0], c.numbers[1]);
+        } else if (c.verb == "drag") {
+            input->Drag(c.numbers[0], c.numbers[1], c.numbers[2], c.numbers[3], c.numbers[4]);
+        } else if (c.verb == "wheel") {
+            input->Wheel(static_cast<int>(c.numbers[0]));
         } else if (c.verb == "pad") {
             int pad = 1;
             if (c.args.size() > 1) parsePad(c.args[1], pad);

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <limits>
 #include <nlohmann/json.hpp>
 
@@ -20,6 +21,8 @@ namespace {
 constexpr int mousePointer = -1;
 // Script taps are fingers of a touch device no hardware has.
 constexpr std::int64_t scriptTouch = std::numeric_limits<std::int64_t>::min();
+// The script's drag is a finger of its own, so a tap while it is down presses beside it.
+constexpr std::int64_t kDragFinger = 1;
 
 int keyPointer(KeyCode key) {
     return -2 - key.scancode();
@@ -96,6 +99,7 @@ bool InputModule::StartGamepads() {
 }
 
 void InputModule::BeginFrame() {
+    if (drag_ && !engine_.paused()) advanceDrag();
     if (!SDL_WasInit(SDL_INIT_EVENTS)) return;
     SDL_Event event;
     while (SDL_PollEvent(&event)) HandleEvent(event);
@@ -114,6 +118,7 @@ void InputModule::HandleEvent(const SDL_Event& event) {
         case SDL_MOUSEMOTION:
             if (event.motion.which == SDL_TOUCH_MOUSEID) break;
             mousePosition_ = mousePoint(event.motion.windowID, event.motion.x, event.motion.y);
+            pointerPlaced_ = true;
             if (event.motion.state & SDL_BUTTON_LMASK) events_.Move(mousePointer, mousePosition_);
             break;
         case SDL_MOUSEWHEEL:
@@ -189,10 +194,44 @@ void InputModule::HandleEvent(const SDL_Event& event) {
 
 void InputModule::Tap(float x, float y) {
     mousePosition_ = fromTopLeft(x, y);
+    pointerPlaced_ = true;
     const int pointer = fingers_.Down(scriptTouch, 0);
     events_.Press(pointer, mousePosition_);
     events_.Release(pointer, mousePosition_);
     fingers_.Up(scriptTouch, 0);
+}
+
+void InputModule::Drag(float x1, float y1, float x2, float y2, double seconds) {
+    if (drag_) endDrag(mousePosition_);
+    mousePosition_ = fromTopLeft(x1, y1);
+    pointerPlaced_ = true;
+    const int pointer = fingers_.Down(scriptTouch, kDragFinger);
+    drag_ = ScriptDrag{mousePosition_, fromTopLeft(x2, y2), engine_.clock().runtime, seconds, pointer};
+    events_.Press(pointer, mousePosition_);
+    advanceDrag();
+}
+
+void InputModule::advanceDrag() {
+    const ScriptDrag& drag = *drag_;
+    const double done = drag.seconds > 0 ? (engine_.clock().runtime - drag.start) / drag.seconds : 1;
+    const float share = static_cast<float>(std::clamp(done, 0.0, 1.0));
+    const Vec2 at{drag.from.x + (drag.to.x - drag.from.x) * share, drag.from.y + (drag.to.y - drag.from.y) * share};
+    if (share > 0) {
+        mousePosition_ = at;
+        events_.Move(drag.pointer, at);
+    }
+    if (done >= 1 - 1e-9) endDrag(at);
+}
+
+void InputModule::endDrag(Vec2 at) {
+    events_.Release(drag_->pointer, at);
+    fingers_.Up(scriptTouch, kDragFinger);
+    drag_.reset();
+}
+
+// Before any pointer has been anywhere, the wheel turns over the middle of the screen.
+void InputModule::Wheel(int notches) {
+    events_.Wheel(pointerPlaced_ ? mousePosition_ : Vec2{Screen::width() / 2.0f, Screen::height() / 2.0f}, notches);
 }
 
 void InputModule::Key(const std::string& name) {

@@ -20,6 +20,9 @@
 namespace platform {
 namespace {
 
+// The stretch of a drag's last moves that gives the speed it is let go at, in seconds.
+constexpr double kSpeedWindow = 0.1;
+
 void tracePointer(std::string_view ev, int pointerId, Vec2 screenPoint, const Component* pressed) {
     Trace::Emit(ev, {{"pointer", pointerId},
                      {"x", screenPoint.x},
@@ -86,7 +89,14 @@ GameObject* EventSystem::press(int pointerId, GameObject* over, Vec2 screenPoint
     Cancel(pointerId);
     PointerHandler* handler = over ? Pointer::HandlerFor(*over) : nullptr;
     auto* component = dynamic_cast<Component*>(handler);
-    held_[pointerId] = {component, screenPoint, direct, over};
+    ScrollList* list = direct ? nullptr : ScrollList::Under(engine_, screenPoint, over);
+    if (list) list->Stop();
+    Held& held = held_[pointerId] = Held{};
+    held.handler = component;
+    held.position = screenPoint;
+    held.direct = direct;
+    held.over = over;
+    held.list = list;
     tracePointer("press", pointerId, screenPoint, component);
     if (!handler) return nullptr;
     PointerEvent event{screenPoint, pointerId, over};
@@ -101,7 +111,12 @@ void EventSystem::Release(int pointerId, Vec2 screenPoint) {
     held_.erase(it);
     Component* component = held.handler.get();
     tracePointer("release", pointerId, screenPoint, component);
-    if (!component || !component->isActiveAndEnabled() || held.dragging) return;
+    if (held.dragging) {
+        if (ScrollList* list = held.list.get(); list && list->isActiveAndEnabled())
+            list->Fling(releaseSpeed(held, engine_.clock().realtime, list->rowPixels()));
+        return;
+    }
+    if (!component || !component->isActiveAndEnabled()) return;
     // What lies under the point is decided before the release handler can change it.
     GameObject* over = held.direct ? &component->gameObject() : topmost(screenPoint);
     PointerHandler* handler = handlerOf(component);
@@ -130,9 +145,8 @@ void EventSystem::Move(int pointerId, Vec2 screenPoint) {
     // A few pixels of a finger's wobble do not make a drag.
     constexpr float kDragPixels = 12;
     const auto it = held_.find(pointerId);
-    GameObject* over = it == held_.end() ? nullptr : it->second.over.get();
-    ScrollList* list = over ? ScrollList::Holding(*over) : nullptr;
-    if (!list) return;
+    ScrollList* list = it == held_.end() ? nullptr : it->second.list.get();
+    if (!list || !list->isActiveAndEnabled()) return;
     Held& held = it->second;
     if (!held.dragging) {
         if (std::abs(screenPoint.y - held.position.y) < kDragPixels) return;
@@ -141,7 +155,11 @@ void EventSystem::Move(int pointerId, Vec2 screenPoint) {
         if (handler && handler->isActiveAndEnabled()) handlerOf(handler)->OnPointerUp(event);
         held.dragging = true;
         held.dragFrom = held.position.y;
+        held.recent.push_back({engine_.clock().realtime, held.position.y});
     }
+    const double now = engine_.clock().realtime;
+    held.recent.push_back({now, screenPoint.y});
+    while (held.recent.size() > 2 && held.recent[1].at < now - kSpeedWindow) held.recent.pop_front();
     // Screen y grows upwards: dragging up brings the rows below into view.
     const float row = list->rowPixels();
     const int rows = row > 0 ? static_cast<int>((screenPoint.y - held.dragFrom) / row) : 0;
@@ -150,9 +168,22 @@ void EventSystem::Move(int pointerId, Vec2 screenPoint) {
     held.dragFrom += static_cast<float>(rows) * row;
 }
 
+float EventSystem::releaseSpeed(const Held& held, double now, float rowPixels) {
+    if (held.recent.empty() || rowPixels <= 0) return 0;
+    // A finger that stopped before it lifted lets the list stay.
+    const Held::Sample& last = held.recent.back();
+    if (now - last.at > kSpeedWindow) return 0;
+    const Held::Sample& from = held.recent.front();
+    const double seconds = last.at - from.at;
+    if (seconds <= 0) return 0;
+    return static_cast<float>((last.y - from.y) / seconds / rowPixels);
+}
+
 void EventSystem::Wheel(Vec2 screenPoint, int steps) {
-    GameObject* over = topmost(screenPoint);
-    if (ScrollList* list = over ? ScrollList::Holding(*over) : nullptr) list->Scroll(-steps);
+    if (ScrollList* list = ScrollList::Under(engine_, screenPoint, topmost(screenPoint))) {
+        list->Stop();
+        list->Scroll(-steps);
+    }
 }
 
 GameObject* EventSystem::pressed(int pointerId) const {

@@ -1,12 +1,28 @@
 #include "platform/ui/ScrollList.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
 #include "platform/ui/RectTransform.h"
 
 namespace platform {
+namespace {
+
+// A glide loses this share of its speed a second, and ends below the slowest speed.
+constexpr float kGlideDecay = 2;
+constexpr float kSlowestGlide = 0.5f;  // rows a second
+constexpr float kFastestGlide = 40;
+
+bool isAncestor(const GameObject& ancestor, const GameObject& of) {
+    for (const Transform* at = of.transform().parent(); at; at = at->parent())
+        if (&at->gameObject() == &ancestor) return true;
+    return false;
+}
+
+}  // namespace
 
 void ScrollList::first(int value) {
     const int last = std::max(0, transform().childCount() - rows);
@@ -37,6 +53,41 @@ ScrollList* ScrollList::Holding(const GameObject& object) {
     return nullptr;
 }
 
+ScrollList* ScrollList::Under(const Engine& engine, Vec2 screenPoint, const GameObject* topmost) {
+    if (topmost)
+        if (ScrollList* holding = Holding(*topmost)) return holding;
+    ScrollList* found = nullptr;
+    for (GameObject* object : engine.AllObjects()) {
+        auto* list = object->GetComponent<ScrollList>();
+        if (!list || !list->isActiveAndEnabled() || (topmost && !isAncestor(*topmost, *object))) continue;
+        const auto* rect = object->GetComponent<RectTransform>();
+        if (rect && rect->screenRect().Contains(screenPoint)) found = list;
+    }
+    return found;
+}
+
+void ScrollList::Fling(float rowsPerSecond) {
+    glided_ = 0;
+    velocity_ = std::abs(rowsPerSecond) < kSlowestGlide ? 0 : std::clamp(rowsPerSecond, -kFastestGlide, kFastestGlide);
+}
+
+// A glide runs on the real clock: the list is the player's, whatever the round's time does.
+void ScrollList::Update() {
+    if (velocity_ == 0) return;
+    const float dt = Time::unscaledDeltaTime();
+    glided_ += velocity_ * dt;
+    velocity_ *= std::exp(-kGlideDecay * dt);
+    const int whole = static_cast<int>(glided_);
+    if (whole != 0) {
+        const int before = first_;
+        Scroll(whole);
+        glided_ -= static_cast<float>(whole);
+        // At either end the glide has nowhere to go.
+        if (first_ == before) velocity_ = 0;
+    }
+    if (std::abs(velocity_) < kSlowestGlide) velocity_ = 0;
+}
+
 ScrollList* ScrollList::Find(const Engine& engine) {
     ScrollList* found = nullptr;
     for (GameObject* object : engine.AllObjects())
@@ -54,6 +105,7 @@ void ScrollList::layOut() {
     if (count == laidChildren_ && first_ == laidFirst_) return;
     laidChildren_ = count;
     laidFirst_ = first_;
+    showBar();
     if (count <= rows) return;
     for (int i = 0; i < count; ++i) {
         GameObject& row = transform().GetChild(i)->gameObject();
@@ -69,6 +121,19 @@ void ScrollList::layOut() {
                 {rect->anchoredPosition().x, top_ - static_cast<float>(i - first_) * spacing});
         if (row.activeSelf() != shown) row.SetActive(shown);
     }
+}
+
+void ScrollList::showBar() {
+    if (!bar) return;
+    const int count = transform().childCount();
+    const bool needed = count > rows;
+    if (Transform* track = bar->transform().parent(); track && track->gameObject().activeSelf() != needed)
+        track->gameObject().SetActive(needed);
+    if (!needed) return;
+    const float shown = static_cast<float>(rows) / static_cast<float>(count);
+    const float top = 1 - static_cast<float>(first_) / static_cast<float>(count);
+    bar->anchorMin({bar->anchorMin().x, top - shown});
+    bar->anchorMax({bar->anchorMax().x, top});
 }
 
 }  // namespace platform

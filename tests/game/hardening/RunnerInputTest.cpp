@@ -28,6 +28,10 @@ TEST_F(RunnerInput, BadNumbersAreRefusedWithOneLine) {
         {"--seconds 1", "0 timescale 150\n", "play.script:1: time scale '150' is not from 0 to 100"},
         {"--seconds 1", "0 timescale 1e-50\n", "play.script:1: '1e-50' is too close to 0"},
         {"--seconds 1", "0.5 tap 1e50 1\n", "play.script:1: '1e50' is too large"},
+        {"--seconds 1", "0.5 drag 1 2 3 4\n", "play.script:1: 'drag' takes 5 argument(s)"},
+        {"--seconds 1", "0.5 drag 1 2 3 4 -1\n", "play.script:1: '-1' is not a drag's length from 0 to 3600"},
+        {"--seconds 1", "0.5 wheel 1.5\n", "play.script:1: '1.5' is not a whole number of notches"},
+        {"--seconds 1", "0.5 wheel 1e9\n", "play.script:1: '1e9' is not a whole number of notches"},
         {"--seconds 1 --scene 99999999999999999999", "", "scene index 99999999999999999999 is outside"},
     };
     for (const auto& c : cases) {

@@ -1,9 +1,10 @@
 #pragma once
 // Test and demo scripts: one command per line, "<seconds> <command> [args]", seconds since the
 // run began (pauses included) in non-decreasing order; '#' starts a comment.
-//   click PATH | tap X Y | key NAME | pad BUTTON [N] | pause | resume | quit | timescale V (0 to 100)
-// While the game is paused, clicks, taps and keys reach nothing, as on a device in the
-// background.
+//   click PATH | tap X Y | drag X1 Y1 X2 Y2 SECONDS | wheel N | key NAME | pad BUTTON [N] | pause |
+//   resume | quit | timescale V (0 to 100)
+// While the game is paused, clicks, taps, drags, the wheel and keys reach nothing, as on a device
+// in the background.
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -18,7 +19,7 @@ struct ScriptCommand {
     double at = 0;
     std::string verb;
     std::vector<std::string> args;
-    std::vector<float> numbers;  // the arguments of tap and timescale, read
+    std::vector<float> numbers;  // the arguments of tap, drag, wheel and timescale, read
     int line = 0;
 };
 
@@ -33,6 +34,12 @@ class ScriptInput {
 public:
     virtual ~ScriptInput() = default;
     virtual void Tap(float x, float y) = 0;
+    // A finger put down at (x1, y1), moved in a straight line to (x2, y2) over `seconds` of the
+    // run's time, a step every frame, and lifted there; pixels from the top left.
+    virtual void Drag(float x1, float y1, float x2, float y2, double seconds) = 0;
+    // The mouse wheel turned `notches` (up, away from the player, is positive) where the pointer
+    // last was.
+    virtual void Wheel(int notches) = 0;
     virtual void Key(const std::string& name) = 0;
     virtual bool Reaches(GameObject&) { return true; }
     // The button of player `player`'s pad, pressed and released.

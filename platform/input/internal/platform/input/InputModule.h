@@ -16,7 +16,10 @@
 // that goes away lets go of what it held, without a click.
 //
 // The script's input takes the same paths: `tap X Y`, in pixels from the top left as SDL gives
-// them, presses and releases a free finger there; `key NAME` presses and releases the key
+// them, presses and releases a free finger there; `drag X1 Y1 X2 Y2 SECONDS` puts a free finger
+// down at the first point, moves it a step at the start of every frame along the line to the
+// second, where it lifts when the seconds are over; `wheel N` turns the wheel where the mouse
+// or the last finger was; `key NAME` presses and releases the key
 // through the bindings, or the navigation between buttons (see ButtonNavigation.h); `pad BUTTON
 // N` the button of player N's pad, whether or not a pad is plugged in. A headless run has no
 // SDL events, and the script still works.
@@ -24,6 +27,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "platform/core/Engine.h"
@@ -64,6 +68,9 @@ public:
     }
 
     void Tap(float x, float y) override;
+    // A drag begun while another goes on lifts the other where it has got to.
+    void Drag(float x1, float y1, float x2, float y2, double seconds) override;
+    void Wheel(int notches) override;
     // A name that names no key is a warning.
     void Key(const std::string& name) override;
     bool Reaches(GameObject& target) override;
@@ -81,6 +88,9 @@ private:
     void padAdded(int deviceIndex);
     void padRemoved(std::int32_t instanceId);
     void stickMoved(std::int32_t instanceId, int axis, int value);
+    // Moves the script's drag to where its time has come to, lifting it at its end.
+    void advanceDrag();
+    void endDrag(Vec2 at);
 
     Engine& engine_;
     EventSystem& events_;
@@ -90,6 +100,13 @@ private:
     // Each stick axis of each pad: -1 or 1 while pushed that way, 0 at rest.
     std::map<std::int32_t, std::array<int, 4>> sticks_;
     Vec2 mousePosition_;
+    bool pointerPlaced_ = false;
+    struct ScriptDrag {
+        Vec2 from, to;  // pixels from the bottom left
+        double start = 0, seconds = 0;  // on the run's clock
+        int pointer = 0;
+    };
+    std::optional<ScriptDrag> drag_;
     std::function<void(const SDL_Event&)> windowListener_;
 };
 

@@ -9,6 +9,7 @@
 // the trace
 // ("press" and "release": pointer, x, y, path of the pressed object or null) with x and y in
 // pixels from the top left, as script taps give them.
+#include <deque>
 #include <map>
 #include <vector>
 
@@ -21,6 +22,7 @@ class Component;
 class Engine;
 class GameObject;
 class Graphic;
+class ScrollList;
 class WidgetList;
 
 class EventSystem {
@@ -51,12 +53,14 @@ public:
     void Release(int pointerId);
     // Lets go of what the pointer holds without a click (a pad pulled out while held).
     void Cancel(int pointerId);
-    // A pointer that is down moved. Pressed on a scroll list (ScrollList.h) and moved up or down
-    // past a few pixels, it drags the list a row for every row's height it goes, and its press
-    // lets go without a click.
+    // A pointer that is down moved. Pressed on a scroll list (ScrollList.h: on one of its rows,
+    // or on the list's own area where nothing above it is) and moved up or down past a few
+    // pixels, it drags the list a row for every row's height it goes, and its press lets go
+    // without a click; released while still moving, it flings the list on. A press on a gliding
+    // list stops it.
     void Move(int pointerId, Vec2 screenPoint);
     // The mouse wheel turned `steps` notches over the point (up is positive): the scroll list
-    // there, if any, goes up a row a notch.
+    // there, as a press there would find it, goes up a row a notch.
     void Wheel(Vec2 screenPoint, int steps);
     // What the pointer holds; nullptr when it is up or holds nothing.
     GameObject* pressed(int pointerId) const;
@@ -67,9 +71,18 @@ private:
         Vec2 position;
         bool direct = false;
         Ref<GameObject> over;  // what the press landed on
+        Ref<ScrollList> list;  // the list the press may drag
         bool dragging = false;
         float dragFrom = 0;  // screen y where the drag last moved the list
+        struct Sample {
+            double at;  // real time
+            float y;    // screen y
+        };
+        std::deque<Sample> recent;  // the drag's last moves, for the speed it is let go at
     };
+
+    // The drag's speed in rows a second as it is let go at the real time `now`.
+    static float releaseSpeed(const Held& held, double now, float rowPixels);
 
     GameObject* press(int pointerId, GameObject* over, Vec2 screenPoint, bool direct);
     GameObject* topmost(Vec2 screenPoint) const;
