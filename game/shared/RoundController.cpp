@@ -5,6 +5,7 @@
 
 #include "Tovi/ads/AdAssignment.h"
 #include "game/shared/Lanes.h"
+#include "game/shared/Offsets.h"
 #include "game/shared/RoundContent.h"
 #include "game/shared/RisingNote.h"
 #include "game/shared/RoundScreens.h"
@@ -28,6 +29,8 @@ std::string RoundController::AuthoredFault() const {
 }
 
 void RoundController::OnGameStart() {
+    // Read as the round opens, so that a stored offset out of range is reported now.
+    Offsets::Current();
     RoundScreens& ui = screens();
     ui.OpenScreen(ui.homeScreen);
     gameState = GameState::START;
