@@ -29,6 +29,7 @@
 #include "game/flow/PlayerSongList.h"
 #include "game/flow/SongItem.h"
 #include "game/flow/SongItem2p.h"
+#include "game/progress/ProgressScreen.h"
 #include "game/round/GameControllerLumbra.h"
 #include "game/round/NoteLumbra.h"
 #include "game/round/UIControllerLumbra.h"
@@ -80,4 +81,5 @@ void RegisterGameTypes() {
     platform::reflect::RegisterComponent<Ferngrove::MHome>("Ferngrove.MHome");
     platform::reflect::RegisterComponent<Ferngrove::MHomeManager>("Ferngrove.MHomeManager");
     platform::reflect::RegisterComponent<MenuAutoplay>("MenuAutoplay");
+    platform::reflect::RegisterComponent<ProgressScreen>("ProgressScreen");
 }

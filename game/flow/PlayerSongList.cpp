@@ -2,10 +2,12 @@
 
 #include <charconv>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 
 #include "game/flow/PlayerSongs.h"
 #include "game/flow/SongItem.h"
+#include "game/progress/PlayerProgress.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Engine.h"
@@ -94,6 +96,9 @@ void PlayerSongList::Update() {
         entry->iD = idOf(++lastId_);
         copy.name(entry->iD);
         entry->nameSong = song.name;
+        std::error_code unknown;
+        const std::uintmax_t bytes = std::filesystem::file_size(song.inst, unknown);
+        entry->songKey = OwnSongKey(song.inst.filename().string(), unknown ? 0 : bytes);
         entry->isLock = false;
         showPlay(copy);
         entry->instClip = clipOf(song.inst);

@@ -2,7 +2,9 @@
 
 #include "Tovi/ads/AdAssignment.h"
 #include "game/flow/SongUnlocks.h"
+#include "game/progress/PlayerProgress.h"
 #include "game/round/UIControllerLumbra.h"
+#include "game/shared/RoundScreens.h"
 
 namespace {
 
@@ -24,8 +26,10 @@ void SongItem::setUp() {
     Name = childComponent<platform::Text>(transform(), "Name");
     Play = childComponent<platform::Button>(transform(), "Play");
     AdsToPlay = childComponent<platform::Button>(transform(), "AdsToPlay");
+    Best = childComponent<platform::Text>(transform(), "Best");
     ID->text(iD);
     Name->text(nameSong);
+    showBest();
     if (isLock) isLock = !SongUnlocks::IsUnlocked(iD);
     platform::Ref<SongItem> self = this;
     if (!isLock) {
@@ -43,8 +47,18 @@ void SongItem::setUp() {
     }
 }
 
+void SongItem::OnEnable() {
+    showBest();
+}
+
+void SongItem::showBest() {
+    if (Best) Best->text(BestText(PlayerProgress::instance(), songKey.empty() ? iD : songKey, mode()));
+}
+
 void SongItem::OnClick_Play() {
-    screens().StartSong(instClip, voiceClip);
+    RoundScreens& round = screens();
+    round.pickedSong = {songKey.empty() ? iD : songKey, nameSong};
+    round.StartSong(instClip, voiceClip);
 }
 
 RoundScreens& SongItem::screens() const {

@@ -1,6 +1,8 @@
 #pragma once
 // One entry of the single-player song list: its two tracks, its id and title. An unlocked entry
-// plays the song; a locked one offers a rewarded video that unlocks it for good.
+// plays the song; a locked one offers a rewarded video that unlocks it for good. Its `Best`
+// label shows the player's best on the song, from the player's progress, whenever the list
+// comes into view.
 #include <memory>
 #include <string>
 
@@ -23,6 +25,10 @@ public:
     platform::Ref<platform::Text> Name;
     platform::Ref<platform::Button> Play;
     platform::Ref<platform::Button> AdsToPlay;
+    platform::Ref<platform::Text> Best;
+    // How the player's progress knows the song: the id for a shipped song (when empty), else
+    // see OwnSongKey.
+    std::string songKey;
 
     static auto fieldList() {
         using namespace platform::reflect;
@@ -34,6 +40,7 @@ public:
     }
 
     void Start() override;
+    void OnEnable() override;
     void OnClick_Play();
     void OnClick_AdsToPlay();
     void ViewAdsSuccess();
@@ -44,4 +51,9 @@ protected:
     void setUp();
     // The screen controller of the round this entry starts.
     virtual RoundScreens& screens() const;
+    // The mode of that round in the player's progress.
+    virtual const char* mode() const { return "1p"; }
+
+private:
+    void showBest();
 };

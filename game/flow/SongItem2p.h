@@ -6,4 +6,5 @@
 class SongItem2p : public SongItem {
 protected:
     RoundScreens& screens() const override;
+    const char* mode() const override { return "2p"; }
 };

@@ -29,6 +29,10 @@ void GameControllerLumbra::Start() {
     StartCoroutine(RoundSteps::Start<GameControllerLumbra, UIControllerLumbra>(*this));
 }
 
+const char* GameControllerLumbra::mode() const {
+    return "1p";
+}
+
 RoundScreens& GameControllerLumbra::screens() const {
     return *UIControllerLumbra::Instance;
 }
@@ -66,6 +70,7 @@ void GameControllerLumbra::feelPass(bool, TypeNote lane) {
 }
 
 void GameControllerLumbra::Miss(TypeNote typeNote) {
+    results_.player(true).Miss();
     NotesMiss(notesMiss + 1);
     showMiss(typeNote);
 }
@@ -76,12 +81,15 @@ void GameControllerLumbra::CheckLose() {
     Tovi::Audio::Play(Tovi::AudioList::Lose, 1.0f);
     gameState = GameState::GAMEOVER;
     const int reached = currentWeek;
+    results_.weekReached = reached;
+    const bool newBest = finishRun(0);
     CurrentWeek(0);
     clearNotes();
     SetAnimatorBackground(false);
-    StartCoroutine(WaitDo(listWeeks.at(static_cast<size_t>(currentWeek)).timeNextNote, [this, reached] {
+    StartCoroutine(WaitDo(listWeeks.at(static_cast<size_t>(currentWeek)).timeNextNote, [this, reached, newBest] {
         UIControllerLumbra& ui = *UIControllerLumbra::Instance;
         ui.ShowWeekReached(reached);
+        ui.ShowResults(results_.player(true), newBest);
         ui.OpenScreen(ui.endGameScreen);
         NotesPass(0);
         NotesMiss(0);
@@ -93,6 +101,7 @@ void GameControllerLumbra::CheckNextWeek(TypeNote typeNote) {
     instAudioSource->Pause();
     voiceAudioSource->Pause();
     gameState = GameState::PAUSE;
+    weekPassed();
     CurrentWeek(currentWeek < static_cast<int>(listWeeks.size()) - 1 ? currentWeek + 1 : 0);
     clearNotes();
     SetAnimatorBackground(false);

@@ -38,6 +38,7 @@ public:
 
 protected:
     RoundScreens& screens() const override;
+    const char* mode() const override;
     void resetCounts() override;
     void feelPass(bool playerOne, TypeNote lane) override;
 

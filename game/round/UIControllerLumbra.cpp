@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/round/GameControllerLumbra.h"
+#include "game/shared/NewBest.h"
 
 platform::Ref<UIControllerLumbra> UIControllerLumbra::Instance;
 
@@ -20,6 +21,15 @@ void UIControllerLumbra::ShowNextWeek() {
 
 void UIControllerLumbra::ShowWeekReached(int week) {
     if (weekReachedText) weekReachedText->text("Reached week " + std::to_string(week));
+}
+
+void UIControllerLumbra::ShowResults(const PlayerRun& run, bool beaten) {
+    if (perfect) perfect->text("Perfect: " + std::to_string(run.perfect));
+    if (good) good->text("Good: " + std::to_string(run.good));
+    if (miss) miss->text("Miss: " + std::to_string(run.miss));
+    if (streak) streak->text("Streak: " + std::to_string(run.longestStreak));
+    if (timing) timing->text(TimingText(run));
+    ShowNewBest(newBest, beaten);
 }
 
 RoundController& UIControllerLumbra::round() const {

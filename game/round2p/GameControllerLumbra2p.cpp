@@ -22,6 +22,10 @@ void GameControllerLumbra2p::Start() {
     StartCoroutine(RoundSteps::Start<GameControllerLumbra2p, UIControllerLumbra2p>(*this));
 }
 
+const char* GameControllerLumbra2p::mode() const {
+    return "2p";
+}
+
 RoundScreens& GameControllerLumbra2p::screens() const {
     return *UIControllerLumbra2p::Instance;
 }
@@ -57,6 +61,7 @@ platform::Routine GameControllerLumbra2p::initNotes(int maxNote, float timeNextN
         co_await platform::WaitForSeconds{timeNextNote};
     }
     if (gameState != GameState::PLAYING) co_return;
+    ++results_.weeksPassed;
     CurrentWeek(currentWeek < static_cast<int>(listWeeks.size()) - 1 ? currentWeek + 1 : 0);
     const Week next = listWeeks.at(static_cast<size_t>(currentWeek));
     StartCoroutine(initNotes(next.maxNote, next.timeNextNote, next.durationNote));
@@ -92,6 +97,7 @@ void GameControllerLumbra2p::RaycastRight2() {
 }
 
 void GameControllerLumbra2p::Miss(bool isP1, TypeNote typeNote) {
+    if (gameState == GameState::PLAYING) results_.player(isP1).Miss();
     if (isP1) {
         showMiss(typeNote);
         return;
@@ -103,17 +109,24 @@ void GameControllerLumbra2p::Miss(bool isP1, TypeNote typeNote) {
 
 void GameControllerLumbra2p::CheckWin() {
     if (notesPass >= maxBalance()) {
-        Win();
+        Win(1);
         UIControllerLumbra2p::Instance->P1Win();
     } else if (notesPass <= 0) {
-        Win();
+        Win(2);
         UIControllerLumbra2p::Instance->P2Win();
     }
 }
 
 void GameControllerLumbra2p::Win() {
+    Win(notesPass >= maxBalance() ? 1 : 2);
+}
+
+void GameControllerLumbra2p::Win(int winner) {
     Tovi::Audio::Play(Tovi::AudioList::Victory, 1.0f);
     gameState = GameState::GAMEOVER;
+    results_.weekReached = currentWeek;
+    const bool newBest = finishRun(winner);
+    UIControllerLumbra2p::Instance->ShowResults(results_, newBest);
     clearNotes();
     SetAnimatorBackground(false);
     StartCoroutine(WaitDo(listWeeks.at(static_cast<size_t>(currentWeek)).timeNextNote, [this] {

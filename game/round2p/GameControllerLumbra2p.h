@@ -47,9 +47,12 @@ public:
     void Miss(bool isP1, TypeNote typeNote);
     void CheckWin();
     void Win();
+    // The round won by player `winner` (1 or 2): counted into the player's progress.
+    void Win(int winner);
 
 protected:
     RoundScreens& screens() const override;
+    const char* mode() const override;
     void resetCounts() override;
     void passesChanged() override;
     void feelPass(bool playerOne, TypeNote lane) override;

@@ -1,7 +1,17 @@
 #include "game/round2p/UIControllerLumbra2p.h"
 
 #include "game/round2p/GameControllerLumbra2p.h"
+#include "game/shared/NewBest.h"
 #include "game/shared/RoundContent.h"
+
+namespace {
+
+std::string resultsOf(const char* who, const PlayerRun& run) {
+    return std::string(who) + "\n" + std::to_string(run.passes()) + " passes\n" + std::to_string(run.perfect) +
+           " Perfect\nStreak " + std::to_string(run.longestStreak);
+}
+
+}  // namespace
 
 platform::Ref<UIControllerLumbra2p> UIControllerLumbra2p::Instance;
 
@@ -19,6 +29,12 @@ void UIControllerLumbra2p::P1Win() {
 
 void UIControllerLumbra2p::P2Win() {
     showWinner(1, 0);
+}
+
+void UIControllerLumbra2p::ShowResults(const RunResults& results, bool beaten) {
+    if (player1Results) player1Results->text(resultsOf("Player one", results.players[0]));
+    if (player2Results) player2Results->text(resultsOf("Player two", results.players[1]));
+    ShowNewBest(newBest, beaten);
 }
 
 void UIControllerLumbra2p::showWinner(int shown, int hidden) {

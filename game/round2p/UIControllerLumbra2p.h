@@ -5,6 +5,7 @@
 // handlers without being read.
 #include <string>
 
+#include "game/progress/RunResults.h"
 #include "game/shared/RoundScreens.h"
 #include "platform/reflect/Fields.h"
 
@@ -12,10 +13,16 @@ class UIControllerLumbra2p : public RoundScreens {
 public:
     static platform::Ref<UIControllerLumbra2p> Instance;
 
+    // Beside the winner on the end screen: each player's passes, Perfects and streak, and
+    // "New best!".
+    platform::Ref<platform::Text> player1Results, player2Results;
+    platform::Ref<platform::GameObject> newBest;
+
     static auto fieldList() {
         using namespace platform::reflect;
         using U = UIControllerLumbra2p;
-        return fields(RoundScreens::fieldList(), method("OnClick_Left2", &U::OnClick_Left2),
+        return fields(RoundScreens::fieldList(), field("player1Results", &U::player1Results),
+                      field("player2Results", &U::player2Results), field("newBest", &U::newBest), method("OnClick_Left2", &U::OnClick_Left2),
                       method("OnClick_Up2", &U::OnClick_Up2), method("OnClick_Down2", &U::OnClick_Down2),
                       method("OnClick_Right2", &U::OnClick_Right2));
     }
@@ -26,6 +33,7 @@ public:
 
     void P1Win();
     void P2Win();
+    void ShowResults(const RunResults& results, bool beaten);
 
     void OnClick_Left2();
     void OnClick_Up2();

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "game/shared/RoundSteps.h"
+#include "game/progress/RunResults.h"
 #include "game/shared/TypeNote.h"
 #include "game/shared/Week.h"
 #include "platform/animation/Animator.h"
@@ -85,6 +86,8 @@ public:
     void RaycastDown();
     void RaycastRight();
     void ShowBanner();
+    // What the run under way (or the last one) has done.
+    const RunResults& results() const { return results_; }
     platform::Routine WaitDo(float time, std::function<void()> callback);
     platform::Routine endAnimator(platform::Ref<platform::Animator> animator);
 
@@ -108,6 +111,24 @@ protected:
     platform::GameObject& checkPointOf(TypeNote lane);
     void clearNotes();
 
+    // The mode's name in the player's progress: "1p" or "2p".
+    virtual const char* mode() const = 0;
+    // A week passed: its time played is counted, and so is the week.
+    void weekPassed();
+    // The run is over: counted into the player's progress and saved; true for a new best.
+    // `winner` is 1 or 2 when a two-player round was won.
+    bool finishRun(int winner);
+
+    RunResults results_;
+
 private:
+    // The time since the last tap to play counted as played.
+    void stopClock();
+    // The Good and Perfect windows of `week` in ms either side of a note's crossing, from the
+    // judges' rays and the notes' colliders.
+    void windowsOf(int week, float& goodMs, float& perfectMs) const;
+
     RoundSteps::RayFan rays_;
+    bool runOpen_ = false;
+    double playingSince_ = -1;
 };

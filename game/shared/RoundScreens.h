@@ -4,6 +4,7 @@
 // screen switch; and the handlers of start, next week, tap to play, restart, menu and player
 // one's lanes, which forward to the mode's round controller.
 #include <memory>
+#include <string>
 
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Component.h"
@@ -23,6 +24,12 @@ public:
     platform::Ref<platform::Slider> notePass;
     platform::Ref<platform::Text> weekText;
     platform::Ref<platform::RectTransform> buttonPanelRT;
+    // The song being played, as the player's progress knows it (see PlayerProgress::Best).
+    struct PickedSong {
+        std::string key;
+        std::string title;
+    };
+    PickedSong pickedSong;
 
     static auto fieldList() {
         using namespace platform::reflect;

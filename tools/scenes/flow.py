@@ -6,7 +6,7 @@ import layout
 from layout import (ORTHO_SIZE, ad_initiators, backdrop, button, fill, focus_marker, image, label, obj, on_click,
                     rect, singer)
 
-BUILD = ["Boot", "MHome", "Round", "Round2p", "Demo"]  # build indexes, Boot the first scene
+BUILD = ["Boot", "MHome", "Round", "Round2p", "Demo", "Progress"]  # build indexes, Boot the first scene
 HOME = "MHome"
 POLICY_URL = "https://example.com/lumbra/privacy-policy"
 UI = "UI"
@@ -110,15 +110,26 @@ def mode_button(name, caption, scene, y, colour):
 
 def switch(name, icon, on, toggle, x):
     path = f"{UI}/Menu/{name}"
-    return obj(name, [rect(pos=(x, -215), size=(96, 96)), image("button.png", "#6a56e0", raycast=True),
+    return obj(name, [rect(pos=(x, -228), size=(96, 96)), image("button.png", "#6a56e0", raycast=True),
                       {"type": "Button", "targetGraphic": path, "colors": {"pressedColor": "#b8b8c8"},
                        "onClick": [on_click(f"{UI}/Menu", "AudioSwitchButtons", toggle)]}],
                [obj(icon, [rect(size=(64, 64)), image(on)])])
 
 
+def progress_button():
+    """The progress screen, from the bottom right corner, clear of the mode buttons, the switches
+    and the keys' line on every screen from 4:3 on."""
+    path = f"{UI}/Menu/ProgressButton"
+    b = button("ProgressButton", path, "Progress", [], anchor=(1, 0), pos=(-150, 110), box=(220, 80),
+               color="#c9c2ff", size=28)
+    b["components"].append({"type": "Ferngrove.MHome", "scene": 1, "sceneToLoad": index_of("Progress")})
+    return b
+
+
 def menu():
     menu_path = f"{UI}/Menu"
-    buttons = [f"{menu_path}/{name}" for name in ("PlayOnePlayer", "PlayTwoPlayers", "SoundSwitch", "MusicSwitch")]
+    buttons = [f"{menu_path}/{name}"
+               for name in ("PlayOnePlayer", "PlayTwoPlayers", "SoundSwitch", "MusicSwitch", "ProgressButton")]
     return obj("Menu", [fill(),
                         {"type": "AudioSwitchButtons", "soundIcon": f"{menu_path}/SoundSwitch/SoundIcon",
                          "musicIcon": f"{menu_path}/MusicSwitch/MusicIcon",
@@ -132,6 +143,7 @@ def menu():
         mode_button("PlayTwoPlayers", "Two players", "Round2p", -125, "#ffb35c"),
         switch("SoundSwitch", "SoundIcon", "icon_sound_on.png", "ToggleSound", -60),
         switch("MusicSwitch", "MusicIcon", "icon_music_on.png", "ToggleMusic", 60),
+        progress_button(),
         label("Keys", "Arrows or Tab to choose, Enter to press", anchor=(0.5, 0), pos=(0, 30), box=(700, 36),
               size=20, color="#b8b0e0"),
     ])

@@ -128,6 +128,7 @@ def song_entry(index, song_id, title, tracks, locked, entry_type="SongItem"):
         obj("Background", [fill(), image("panel.png", "#ffffff")]),
         label("ID", "", anchor=(0, 0.5), pos=(60, 0), box=(80, 60), size=30, color="#ffcf5a"),
         label("Name", "", anchor=(0, 0.5), pos=(270, 0), box=(320, 60), size=30, align=3),
+        label("Best", "", anchor=(0, 0.5), pos=(270, -32), box=(320, 28), size=18, color="#ffcf5a", align=3),
         button("Play", f"{path}/Play", "Play", [], anchor=(1, 0.5), pos=(-100, 0), box=(170, 70),
                color="#7ee08a", size=28),
         button("AdsToPlay", f"{path}/AdsToPlay", "Unlock", [], anchor=(1, 0.5), pos=(-100, 0), box=(170, 70),
@@ -260,17 +261,36 @@ def in_game_screen():
                [lane_buttons(), count_panel(), next_week_panel(), tap_to_play_panel()], active=False)
 
 
+def new_best(pos):
+    """Shown, with sparks from the pool, when a run beat the player's best on its song."""
+    return label("NewBest", "New best!", pos=pos, box=(400, 44), size=34, color="#ffe27a", active=False)
+
+
+def results_panel(y):
+    """The run's grades, longest streak and timing (the controller writes them)."""
+    def result(name, pos, box=(240, 34)):
+        return label(name, name + ": 0", pos=pos, box=box, size=26, color="#e8e0ff")
+    return obj("Results", [rect(pos=(0, y), size=(520, 150))], [
+        result("Perfect", (-130, 50)), result("Good", (130, 50)),
+        result("Miss", (-130, 14)), result("Streak", (130, 14)),
+        result("Timing", (0, -24), box=(500, 34)),
+        new_best((0, -64)),
+    ])
+
+
 def end_game_screen():
-    """The lost run: how far it got (the controller writes the week) and why it ended."""
+    """The lost run: how far it got and how it was played (the controller writes both), and why
+    it ended."""
     screen = f"{UI}/EndGameScreen"
     return obj("EndGameScreen", [fill(), image(color="#0b0720d0", raycast=True), end_navigation(screen)], [
-        card(400),
-        label("Title", "Run lost", pos=(0, 130), box=(520, 70), size=52, color="#ff7a88"),
-        label("WeekReached", "Reached week 0", pos=(0, 72), box=(520, 44), size=32, color="#ffcf5a"),
-        hint("Four misses in one week", 30),
+        card(600),
+        label("Title", "Run lost", pos=(0, 235), box=(520, 70), size=52, color="#ff7a88"),
+        label("WeekReached", "Reached week 0", pos=(0, 178), box=(520, 44), size=32, color="#ffcf5a"),
+        hint("Four misses in one week", 138),
+        results_panel(35),
         focus_marker(),
-        go_button("RestartButton", screen, "Play again", UI_CONTROLLER, "OnClick_Restart", -45),
-        *end_buttons(screen, UI_CONTROLLER, -140),
+        go_button("RestartButton", screen, "Play again", UI_CONTROLLER, "OnClick_Restart", -145),
+        *end_buttons(screen, UI_CONTROLLER, -240),
     ], active=False)
 
 
@@ -323,7 +343,10 @@ def ui():
                      "weekText": f"{UI}/InGameScreen/CountPanel/WeekText",
                      "buttonPanelRT": f"{UI}/InGameScreen/ButtonPanel",
                      "nextWeekHint": f"{UI}/InGameScreen/NextWeekPanel/Hint",
-                     "weekReachedText": f"{UI}/EndGameScreen/WeekReached"},
+                     "weekReachedText": f"{UI}/EndGameScreen/WeekReached",
+                     **{name.lower(): f"{UI}/EndGameScreen/Results/{name}"
+                        for name in ("Perfect", "Good", "Miss", "Streak", "Timing")},
+                     "newBest": f"{UI}/EndGameScreen/Results/NewBest"},
                     key_bindings(tuple(zip(LANE_KEYS, LANES)) + tuple((lane, lane) for lane in LANES), CONFIRM,
                                  BACK),
                     pad_bindings(((0, ""),), CONFIRM, BACK)],

@@ -7,7 +7,8 @@ stay where they are authored) always sit under player two's buttons.
 
 import round as single
 from layout import (LANES, ORTHO_SIZE, TRACK_HEIGHT, UNITS, backdrop, canvas, field_edges, fill, focus_marker, image,
-                    key_cap, label, lane_arrow, lane_press, note_prefab, obj, rect, result_indicator, singer, sprite)
+                    key_cap, label, lane_arrow, lane_press, note_prefab, obj, pool_manager, rect, result_indicator, singer,
+                    sprite)
 
 # A judge's rays cover the unit left of its check point: 2.2 apart, a lane never sees its left
 # neighbour's notes (their right edge is 1.6 away).
@@ -146,11 +147,20 @@ def winner(name, caption, colour):
         label("Caption", caption, pos=(0, 110), box=(520, 80), size=48, color=colour)], active=False)
 
 
+def player_results(name, x, colour):
+    """Beside the winner: a player's passes, Perfects and streak (the controller writes them)."""
+    return obj(name + "Card", [rect(pos=(x, 20), size=(280, 220)), image("panel.png")], [
+        label(name, "", box=(260, 200), size=26, color=colour)])
+
+
 def end_game_screen():
     screen = f"{UI}/EndGameScreen"
     return obj("EndGameScreen", [fill(), single.end_navigation(screen)], [
         winner("P1Win", "Player one wins!", COLOURS[""]),
         winner("P2Win", "Player two wins!", COLOURS["2"]),
+        player_results("Player1Results", -450, COLOURS[""]),
+        player_results("Player2Results", 450, COLOURS["2"]),
+        single.new_best((0, 215)),
         single.hint("Fill the bar with your colour to win", 40),
         focus_marker(),
         single.go_button("RestartButton", screen, "Play again", UI_CONTROLLER, "OnClick_Restart", -40),
@@ -172,7 +182,10 @@ def ui():
                      "buttonPanel": f"{screen}/ButtonPanel", "countPanel": f"{screen}/CountPanel",
                      "nextWeekPanel": f"{screen}/NextWeekPanel", "tapToPlayPanel": f"{screen}/TapToPlayPanel",
                      "notePass": f"{screen}/CountPanel/NotePass", "weekText": f"{screen}/CountPanel/WeekText",
-                     "buttonPanelRT": f"{screen}/ButtonPanel"},
+                     "buttonPanelRT": f"{screen}/ButtonPanel",
+                     "player1Results": f"{UI}/EndGameScreen/Player1ResultsCard/Player1Results",
+                     "player2Results": f"{UI}/EndGameScreen/Player2ResultsCard/Player2Results",
+                     "newBest": f"{UI}/EndGameScreen/NewBest"},
                     single.key_bindings(tuple((key, lane + suffix) for suffix, _ in PLAYERS
                                               for key, lane in zip(KEY_NAMES[suffix], LANES)),
                                         CONFIRM, BACK),
@@ -189,7 +202,8 @@ def autoplay():
 def scene():
     # The interface comes before the round controller, so that its screen controller starts
     # first and the controller finds it in its first frame instead of a second later.
-    return {"objects": [single.camera(), obj("Audio", [{"type": "Tovi.AudioInitiator"}]), ui(), game(), background()]
+    return {"objects": [single.camera(), obj("Audio", [{"type": "Tovi.AudioInitiator"}]), pool_manager(), ui(), game(),
+                        background()]
             + field_edges() + [checks(), autoplay()]}
 
 

@@ -300,7 +300,8 @@ int runFrames(std::shared_ptr<Engine> running, RenderModule* renderModule, const
     const bool capped = !options.headless && options.fps && fps > 0;
     // --seconds and --frames count the run's own time and steps, pauses included, so that a run
     // paused for good still ends.
-    auto frame = [running, options, step, steps = 0L, last = std::chrono::steady_clock::now()]() mutable {
+    auto frame = [running, options, step, steps = 0L, last = std::chrono::steady_clock::now(),
+                  flushed = std::chrono::steady_clock::now()]() mutable {
         Engine& engine = *running;
         if (engine.quitRequested() || quitSignal) return false;
         if (options.frames && steps++ >= *options.frames) return false;
@@ -317,6 +318,13 @@ int runFrames(std::shared_ptr<Engine> running, RenderModule* renderModule, const
             last = now;
         }
         engine.Step(delta);
+        // The trace reaches its file at least every tenth of a second of real time, so that a
+        // run can be watched from outside while it goes on.
+        const auto now = std::chrono::steady_clock::now();
+        if (now - flushed > std::chrono::milliseconds(100)) {
+            Trace::Flush();
+            flushed = now;
+        }
         return true;
     };
 #ifdef __EMSCRIPTEN__

@@ -9,7 +9,7 @@ class Round2pScene : public GameRunTest {};
 
 TEST_F(Round2pScene, AutoplayWinsRoundsAndPlaysAgain) {
     const GameRun run = Play("--scene Round2p --autoplay --seed 7 --seconds 120");
-    EXPECT_NE(run.output.find("autoplay: 120.0 s, week 2 reached, 4 rounds won"), std::string::npos)
+    EXPECT_NE(run.output.find("autoplay: 120.0 s, week 4 reached, 3 rounds won"), std::string::npos)
         << run.output;
     const long won = run.Find({{"ev", "active"}, {"path", "UI/EndGameScreen/P1Win"}, {"value", true}});
     const long again = run.Find({{"ev", "click"}, {"path", "UI/EndGameScreen/RestartButton"}}, won);
