@@ -55,6 +55,15 @@ void SongItem::showBest() {
     if (Best) Best->text(BestText(PlayerProgress::instance(), songKey.empty() ? iD : songKey, mode()));
 }
 
+void SongItem::LateUpdate() {
+    if (!Name) return;
+    for (platform::Transform* at = transform().parent(); at && !navigation_; at = at->parent())
+        navigation_ = at->gameObject().GetComponent<platform::ButtonNavigation>();
+    const platform::Button* focused = navigation_ ? navigation_->focused().get() : nullptr;
+    const bool ours = focused && (focused == Play.get() || focused == AdsToPlay.get());
+    Name->overflow(ours ? platform::TextOverflow::Shrink : platform::TextOverflow::Ellipsis);
+}
+
 void SongItem::OnClick_Play() {
     RoundScreens& round = screens();
     round.pickedSong = {songKey.empty() ? iD : songKey, nameSong};

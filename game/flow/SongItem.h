@@ -8,6 +8,7 @@
 
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Component.h"
+#include "platform/input/ButtonNavigation.h"
 #include "platform/reflect/Fields.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -41,6 +42,9 @@ public:
 
     void Start() override;
     void OnEnable() override;
+    // The whole name, set smaller to fit, while the keys' or a pad's focus is on the entry; one
+    // line cut short with "…" otherwise.
+    void LateUpdate() override;
     void OnClick_Play();
     void OnClick_AdsToPlay();
     void ViewAdsSuccess();
@@ -56,4 +60,5 @@ protected:
 
 private:
     void showBest();
+    platform::Ref<platform::ButtonNavigation> navigation_;
 };

@@ -53,10 +53,10 @@ def stage():
 
 # The boot scene -------------------------------------------------------------------------------
 
-POLICY_TEXT = ("Lumbra keeps your settings and the songs you unlocked\n"
-               "on this device only. Ads come from our ad partners, who\n"
-               "may use your device's advertising identifier.\n"
-               "Read the policy for the details; accept it to play.")
+# One paragraph, wrapped to the card's width on every screen.
+POLICY_TEXT = ("Lumbra keeps your settings and the songs you unlocked on this device only. Ads come from our "
+               "ad partners, who may use your device's advertising identifier. Read the policy for the "
+               "details; accept it to play.")
 
 
 def policy_popup():
@@ -66,7 +66,7 @@ def policy_popup():
                                           first=1)], [
         obj("Card", [rect(size=(760, 440)), image("panel.png")]),
         label("Title", "Your privacy", pos=(0, 150), box=(680, 70), size=46, color="#ffcf5a"),
-        label("Body", POLICY_TEXT, pos=(0, 30), box=(700, 150), size=24, color="#e8e0ff"),
+        label("Body", POLICY_TEXT, pos=(0, 30), box=(660, 160), size=24, color="#e8e0ff", overflow=layout.SHRINK),
         focus_marker(),
         button("PolicyBtn", f"{popup}/PolicyBtn", "Read the policy", [], pos=(-160, -130), box=(280, 84),
                color="#c9c2ff", size=26),

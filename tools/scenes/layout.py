@@ -89,14 +89,21 @@ def image(sprite=None, color="#ffffff", raycast=False, **extra):
     return i
 
 
-def text(value, size=32, color="#ffffff", align=4):
-    return {"type": "Text", "text": value, "font": FONT, "fontSize": size, "alignment": align, "color": color,
-            "raycastTarget": False}
+# What a label does with text wider than its box (TextOverflow).
+OVERFLOW, WRAP, ELLIPSIS, SHRINK = 0, 1, 2, 3
+
+
+def text(value, size=32, color="#ffffff", align=4, overflow=OVERFLOW):
+    t = {"type": "Text", "text": value, "font": FONT, "fontSize": size, "alignment": align, "color": color,
+         "raycastTarget": False}
+    if overflow != OVERFLOW:
+        t["overflow"] = overflow
+    return t
 
 
 def label(name, value, anchor=(0.5, 0.5), pos=(0, 0), box=(400, 60), size=32, color="#ffffff", align=4,
-          active=True):
-    return obj(name, [rect(anchor, pos, box), text(value, size, color, align)], active=active)
+          active=True, overflow=OVERFLOW):
+    return obj(name, [rect(anchor, pos, box), text(value, size, color, align, overflow)], active=active)
 
 
 def on_click(target, component, method):

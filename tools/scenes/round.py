@@ -127,7 +127,8 @@ def song_entry(index, song_id, title, tracks, locked, entry_type="SongItem"):
                           "isLock": locked}], [
         obj("Background", [fill(), image("panel.png", "#ffffff")]),
         label("ID", "", anchor=(0, 0.5), pos=(60, 0), box=(80, 60), size=30, color="#ffcf5a"),
-        label("Name", "", anchor=(0, 0.5), pos=(270, 0), box=(320, 60), size=30, align=3),
+        # Clear of the lock and the button; cut short with "…" unless the entry has the focus.
+        label("Name", "", anchor=(0, 0.5), pos=(255, 0), box=(290, 60), size=30, align=3, overflow=layout.ELLIPSIS),
         label("Best", "", anchor=(0, 0.5), pos=(270, -32), box=(320, 28), size=18, color="#ffcf5a", align=3),
         button("Play", f"{path}/Play", "Play", [], anchor=(1, 0.5), pos=(-100, 0), box=(170, 70),
                color="#7ee08a", size=28),

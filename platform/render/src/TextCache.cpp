@@ -3,7 +3,9 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <stdexcept>
+#include <vector>
 
 #include "platform/core/Log.h"
 
@@ -28,12 +30,95 @@ std::string labelKey(const TextStyle& style, std::string_view text) {
     key += std::to_string(style.pixelSize);
     key += '\0';
     key += static_cast<char>('0' + static_cast<int>(style.horizontal));
+    key += static_cast<char>('0' + static_cast<int>(style.fit));
+    if (style.fit != TextFit::Overflow) key += std::to_string(style.boxWidth) + 'x' + std::to_string(style.boxHeight);
     key += '\0';
     key += text;
     return key;
 }
 
+// The code points of UTF-8 text; a broken sequence counts as one U+FFFD.
+std::vector<Uint32> codePoints(std::string_view text) {
+    std::vector<Uint32> out;
+    for (size_t i = 0; i < text.size();) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        const int length = byte < 0x80 ? 1 : (byte >> 5) == 6 ? 2 : (byte >> 4) == 14 ? 3 : (byte >> 3) == 30 ? 4 : 0;
+        if (length == 0 || i + static_cast<size_t>(length) > text.size()) {
+            out.push_back(0xFFFD);
+            ++i;
+            continue;
+        }
+        Uint32 point = length == 1 ? byte : byte & (0x7F >> length);
+        for (int k = 1; k < length; ++k) point = (point << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+        out.push_back(point);
+        i += static_cast<size_t>(length);
+    }
+    return out;
+}
+
+bool drawsAll(TTF_Font* face, std::string_view text) {
+    for (const Uint32 point : codePoints(text))
+        if (point >= 0x20 && !TTF_GlyphIsProvided32(face, point)) return false;
+    return true;
+}
+
+int widthOf(TTF_Font* face, const std::string& text) {
+    int w = 0, h = 0;
+    return TTF_SizeUTF8(face, text.c_str(), &w, &h) == 0 ? w : 0;
+}
+
+// The longest start of one line of `text` that fits `width` pixels with "…" after it.
+std::string shortened(TTF_Font* face, std::string text, int width) {
+    std::replace(text.begin(), text.end(), '\n', ' ');
+    if (width <= 0 || widthOf(face, text) <= width) return text;
+    static const std::string ellipsis = "\xE2\x80\xA6";
+    // Where each character starts: the text is cut only between characters.
+    std::vector<size_t> starts;
+    for (size_t i = 0; i < text.size(); ++i)
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) starts.push_back(i);
+    size_t low = 0, high = starts.size() - 1;  // starts[low] fits; past starts[high] does not
+    while (low < high) {
+        const size_t middle = (low + high + 1) / 2;
+        if (widthOf(face, text.substr(0, starts[middle]) + ellipsis) <= width)
+            low = middle;
+        else
+            high = middle - 1;
+    }
+    std::string kept = text.substr(0, starts[low]);
+    while (!kept.empty() && kept.back() == ' ') kept.pop_back();
+    return kept + ellipsis;
+}
+
 }  // namespace
+
+SDL_Surface* TextCache::render(const TextStyle& style, bool fallback, std::string_view text) {
+    const std::string& path = fallback ? style.fallbackPath : style.fontPath;
+    const SDL_Color white{255, 255, 255, 255};
+    const auto wrapped = [&](TTF_Font* face, const std::string& lines, int width) {
+        TTF_SetFontWrappedAlign(face, wrappedAlign(style.horizontal));
+        return TTF_RenderUTF8_Blended_Wrapped(face, lines.c_str(), white, static_cast<Uint32>(std::max(0, width)));
+    };
+    TTF_Font* face = font(path, style.pixelSize);
+    if (!face) return nullptr;
+    switch (style.fit) {
+        case TextFit::Overflow:
+            return wrapped(face, std::string(text), 0);
+        case TextFit::Wrap:
+            return wrapped(face, std::string(text), style.boxWidth);
+        case TextFit::Ellipsis:
+            return wrapped(face, shortened(face, std::string(text), style.boxWidth), 0);
+        case TextFit::Shrink:
+            break;
+    }
+    // A tenth smaller at a time, down to a third of the size asked for.
+    for (int size = style.pixelSize;; size = std::max(1, size * 9 / 10)) {
+        TTF_Font* sized = font(path, size);
+        SDL_Surface* surface = sized ? wrapped(sized, std::string(text), style.boxWidth) : nullptr;
+        const bool last = size * 3 <= style.pixelSize || size == 1;
+        if (!surface || last || (surface->w <= style.boxWidth && surface->h <= style.boxHeight)) return surface;
+        SDL_FreeSurface(surface);
+    }
+}
 
 TextCache::TextCache(SDL_Renderer* renderer) : renderer_(renderer) {
     if (TTF_Init() != 0)
@@ -65,10 +150,9 @@ const TextCache::Label* TextCache::Get(const TextStyle& style, std::string_view 
     }
     TTF_Font* face = font(style.fontPath, style.pixelSize);
     if (!face) return nullptr;
-    TTF_SetFontWrappedAlign(face, wrappedAlign(style.horizontal));
-    // Wrap length 0 breaks lines at newlines only.
-    SDL_Surface* surface =
-        TTF_RenderUTF8_Blended_Wrapped(face, std::string(text).c_str(), SDL_Color{255, 255, 255, 255}, 0);
+    const bool fallback = !style.fallbackPath.empty() && !drawsAll(face, text) &&
+                          font(style.fallbackPath, style.pixelSize);
+    SDL_Surface* surface = render(style, fallback, text);
     if (!surface) {
         Log::Error("render: cannot render text with " + style.fontPath + ": " + TTF_GetError());
         return nullptr;

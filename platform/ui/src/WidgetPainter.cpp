@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <string>
 #include <memory>
 #include <utility>
 
@@ -53,6 +55,33 @@ Affine2D originTurn(ImageFill fill, int origin) {
         for (int i = 0; i < ((origin % 4) + 4) % 4; ++i) turn = turn * quarter;
     }
     return turn;
+}
+
+// The font for the characters the game's own fonts lack (Chinese, Japanese, Korean): one the
+// content ships, else the system's from Debian's fonts-wqy-microhei (which draws Latin, Greek
+// and Cyrillic too, so a title of mixed scripts reads whole in it), fonts-noto-cjk or
+// fonts-droid-fallback; none when none is there.
+const std::string& fallbackFont() {
+    static std::filesystem::path content;
+    static std::string found;
+    static bool looked = false;
+    if (looked && content == Resources::contentDirectory()) return found;
+    looked = true;
+    content = Resources::contentDirectory();
+    found.clear();
+    const std::filesystem::path candidates[] = {
+        Resources::Path("fonts/fallback.ttf"),
+        "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc",
+        "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc",
+        "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf",
+    };
+    std::error_code ignored;
+    for (const auto& candidate : candidates)
+        if (std::filesystem::is_regular_file(candidate, ignored)) {
+            found = candidate.string();
+            break;
+        }
+    return found;
 }
 
 HorizontalAlignment horizontal(TextAnchor anchor) {
@@ -135,10 +164,14 @@ void WidgetPainter::DrawText(const TextLook& look, std::string_view text, const 
     const float pixelsPerUnit = std::hypot(localToScreen.c, localToScreen.d);
     const TextStyle style{
         .fontPath = Resources::Path(look.font).string(),
+        .fallbackPath = fallbackFont(),
         .pixelSize = std::max(1, static_cast<int>(std::lround(look.fontSize * pixelsPerUnit))),
         .color = look.color,
         .horizontal = horizontal(look.alignment),
-        .vertical = vertical(look.alignment)};
+        .vertical = vertical(look.alignment),
+        .fit = static_cast<TextFit>(look.overflow),
+        .boxWidth = static_cast<int>(std::floor(bounds.width)),
+        .boxHeight = static_cast<int>(std::floor(bounds.height))};
     renderer_.DrawText(text, {bounds.x, bounds.y, bounds.width, bounds.height}, style);
 }
 

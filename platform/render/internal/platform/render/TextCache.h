@@ -2,6 +2,7 @@
 // Labels rendered to textures once and kept while they are drawn: the same text in the same font
 // and size each frame costs one lookup. A label not drawn during a frame is dropped at its end.
 // Fonts are opened once per file and size; a missing font is one error line naming the file.
+// A text with a character its font lacks is drawn wholly in the style's fallback font.
 #include <cstddef>
 #include <map>
 #include <memory>
@@ -13,6 +14,7 @@
 #include "platform/render/TextStyle.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 typedef struct _TTF_Font TTF_Font;
 
@@ -42,6 +44,8 @@ private:
         bool used = true;
     };
     TTF_Font* font(const std::string& path, int pixelSize);
+    // The text in the style's font, or its fallback, laid out as its fit says.
+    SDL_Surface* render(const TextStyle& style, bool fallback, std::string_view text);
 
     SDL_Renderer* renderer_;
     std::map<std::pair<std::string, int>, TTF_Font*> fonts_;

@@ -1,6 +1,9 @@
 #pragma once
 // A label: text in a font file under the content directory, at a size in canvas units, placed
-// in the widget's rectangle by its alignment. Lines break at newlines only.
+// in the widget's rectangle by its alignment. Lines break at newlines, and as `overflow` says
+// (TextOverflow: 0 runs past the rectangle, 1 wraps within its width, 2 one line cut short with
+// "…", 3 wrapped and set smaller until it fits). Characters the font lacks (Chinese, Japanese,
+// Korean and others DejaVu does not draw) come from the system's fallback font.
 #include <string>
 
 #include "platform/reflect/Fields.h"
@@ -31,12 +34,20 @@ public:
         LayoutChanges::Note();
     }
 
+    TextOverflow overflow() const { return overflow_; }
+    void overflow(TextOverflow value) {
+        if (value == overflow_) return;
+        overflow_ = value;
+        LayoutChanges::Note();
+    }
+
     void Draw(WidgetPainter& painter, const Rect& rect, const Affine2D& localToScreen) const override;
 
     static auto fieldList() {
         using namespace platform::reflect;
         return fields(Graphic::fieldList(), field("text", &Text::text_), field("font", &Text::font_),
-                      field("fontSize", &Text::fontSize_), field("alignment", &Text::alignment_));
+                      field("fontSize", &Text::fontSize_), field("alignment", &Text::alignment_),
+                      field("overflow", &Text::overflow_));
     }
 
 private:
@@ -44,6 +55,7 @@ private:
     std::string font_ = "fonts/DejaVuSans.ttf";
     int fontSize_ = 24;
     TextAnchor alignment_ = TextAnchor::UpperLeft;
+    TextOverflow overflow_ = TextOverflow::Overflow;
 };
 
 }  // namespace platform

@@ -40,6 +40,18 @@ enum class TextAnchor {
     LowerRight = 8,
 };
 
+// What a label does with text wider than its rectangle.
+enum class TextOverflow {
+    // Runs past the rectangle; lines break at newlines only.
+    Overflow = 0,
+    // Lines also break between words to keep within the rectangle's width.
+    Wrap = 1,
+    // One line, cut short with "…" where it would leave the rectangle.
+    Ellipsis = 2,
+    // Wrapped, and set smaller until the whole text fits the rectangle.
+    Shrink = 3,
+};
+
 struct TextLook {
     // Under the content directory.
     std::string font;
@@ -47,6 +59,7 @@ struct TextLook {
     int fontSize = 24;
     Color color{};
     TextAnchor alignment = TextAnchor::UpperLeft;
+    TextOverflow overflow = TextOverflow::Overflow;
 };
 
 }  // namespace platform
