@@ -27,6 +27,7 @@
 #include "game/flow/MHomeManager.h"
 #include "game/flow/MoveToScene.h"
 #include "game/flow/PlayerSongList.h"
+#include "game/flow/Notice.h"
 #include "game/flow/SongItem.h"
 #include "game/flow/SongItem2p.h"
 #include "game/progress/ProgressScreen.h"
@@ -36,6 +37,7 @@
 #include "game/round2p/GameControllerLumbra2p.h"
 #include "game/round2p/NoteLumbra2p.h"
 #include "game/round2p/UIControllerLumbra2p.h"
+#include "game/shared/BannerClearance.h"
 #include "game/shared/CharacterIdle.h"
 #include "game/shared/FieldEdge.h"
 #include "platform/audio/AudioCodecs.h"
@@ -53,6 +55,8 @@ void RegisterGameTypes() {
     platform::reflect::RegisterComponent<NoteLumbra>("NoteLumbra");
     platform::reflect::RegisterComponent<UIControllerLumbra>("UIControllerLumbra");
     platform::reflect::RegisterComponent<SongItem>("SongItem");
+    platform::reflect::RegisterComponent<Notice>("Notice");
+    platform::reflect::RegisterComponent<BannerClearance>("BannerClearance");
     platform::reflect::RegisterComponent<GameControllerLumbra2p>("GameControllerLumbra2p");
     platform::reflect::RegisterComponent<NoteLumbra2p>("NoteLumbra2p");
     platform::reflect::RegisterComponent<UIControllerLumbra2p>("UIControllerLumbra2p");

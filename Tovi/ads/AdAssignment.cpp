@@ -1,19 +1,20 @@
 #include "Tovi/ads/AdAssignment.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
-#include <string>
 
-#include "Tovi/ads/AdMob.h"
-#include "Tovi/ads/OrbisAds.h"
-#include "Tovi/ads/OrbisBannerAds.h"
-#include "platform/ads/Orbis.h"
+#include "Tovi/ads/AdNetworks.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/core/Trace.h"
 
 // Each offered slot goes into the trace ("ad", op "slot"), whether or not an ad shows.
 
-using platform::orbis::Advertisement;
+using Tovi::AdNetworkAdapter;
+using Tovi::AdNetworks;
+using Tovi::Monetization;
+using AdNetwork = Monetization::AdNetwork;
+using FullScreen = AdNetworkAdapter::FullScreen;
 
 bool AdAssignment::isAds = true;
 float AdAssignment::adsFreq = 30.0f;
@@ -21,18 +22,31 @@ float AdAssignment::lastAdsTime = 0.0f;
 
 namespace {
 
-const std::string& videoPlacement() {
-    static const std::string id(Tovi::OrbisAds::videoPlacementId);
-    return id;
+// The orders of preference.
+constexpr AdNetworks::Offer pacedSlot[] = {{AdNetwork::Admob, FullScreen::Rewarded},
+                                           {AdNetwork::Orbis, FullScreen::Interstitial},
+                                           {AdNetwork::Admob, FullScreen::Interstitial}};
+constexpr AdNetworks::Offer unlock[] = {{AdNetwork::Orbis, FullScreen::Rewarded},
+                                        {AdNetwork::Admob, FullScreen::Rewarded}};
+constexpr AdNetwork banner[] = {AdNetwork::Admob, AdNetwork::Orbis};
+
+// The first offer whose network `list` names and whose ad is ready.
+template <size_t N>
+std::pair<AdNetworkAdapter*, FullScreen> firstReady(const AdNetworks::Offer (&offers)[N],
+                                                    const std::vector<AdNetwork>& list) {
+    for (const AdNetworks::Offer& offer : offers)
+        if (AdNetworkAdapter* network = AdNetworks::Listed(offer.network, list);
+            network && network->IsReady(offer.kind))
+            return {network, offer.kind};
+    return {nullptr, FullScreen::Interstitial};
 }
 
-const std::string& rewardPlacement() {
-    static const std::string id(Tovi::OrbisAds::rewardPlacementId);
-    return id;
-}
-
-bool admobRewardVideoLoaded() {
-    return Tovi::AdMob::rewardVideoAds && Tovi::AdMob::rewardVideoAds->IsLoaded();
+AdNetworkAdapter* bannerNetwork() {
+    for (AdNetwork network : banner)
+        if (AdNetworkAdapter* adapter = AdNetworks::Listed(network, Monetization::instance()->networks);
+            adapter && adapter->OffersBanner())
+            return adapter;
+    return nullptr;
 }
 
 float realClock() {
@@ -48,44 +62,36 @@ void AdAssignment::ShowAds() {
 
 void AdAssignment::TryShowAds() {
     if (realClock() < lastAdsTime + adsFreq) return;
-    if (admobRewardVideoLoaded())
-        Tovi::AdMob::ShowRewardVideo(nullptr);
-    else if (Advertisement::IsReady(videoPlacement()))
-        Advertisement::Show(videoPlacement());
-    else if (Tovi::AdMob::interstitialAd && Tovi::AdMob::interstitialAd->IsLoaded())
-        Tovi::AdMob::interstitialAd->Show();
-    else
-        return;
+    const auto [network, kind] = firstReady(pacedSlot, Monetization::instance()->networks);
+    if (!network || !network->Show(kind, {})) return;
     lastAdsTime = realClock();
 }
 
-void AdAssignment::ForceShowAds(Callback success, Callback failed) {
+bool AdAssignment::ForceShowAds(Callback success, Callback failed, std::string reward) {
     platform::Log::Info("Force show ads!!!!");
-    if (Advertisement::IsReady(rewardPlacement())) {
-        Advertisement::Show(rewardPlacement(), {[success, failed](platform::orbis::ShowResult result) {
-                                if (result == platform::orbis::ShowResult::Finished) {
-                                    if (success) success();
-                                } else if (failed) {
-                                    failed();
-                                }
-                            }});
-    } else if (admobRewardVideoLoaded()) {
-        Tovi::AdMob::ShowRewardVideo(success, failed, failed);
-    } else {
+    const auto [network, kind] = firstReady(unlock, Monetization::instance()->rewardedNetWorks);
+    if (!network || !network->Show(kind, {success, failed, failed, std::move(reward)})) {
         platform::Log::Info("===> NO ADS AVAILABLE!");
-        return;
+        return false;
     }
     lastAdsTime = realClock();
+    return true;
 }
 
 bool AdAssignment::IsRewardAdsAvaiable() {
-    return Advertisement::IsReady(rewardPlacement()) || admobRewardVideoLoaded();
+    return firstReady(unlock, Monetization::instance()->rewardedNetWorks).first != nullptr;
 }
 
 void AdAssignment::ShowBanner() {
-    if (Tovi::AdMob::instance()->bannerBottomAndroid.empty()) {
-        if (const platform::Ref<OrbisBannerAds> banner = OrbisBannerAds::instance()) banner->ShowBanner();
-    } else {
-        Tovi::AdMob::Show({Tovi::AdType::BANNER_BOTTOM});
-    }
+    if (AdNetworkAdapter* network = bannerNetwork()) network->ShowBanner();
+}
+
+float AdAssignment::BottomBannerShare() {
+    float share = 0;
+    for (const Tovi::AdNetworkRow& row : AdNetworks::rows()) share = std::max(share, row.adapter.BottomBannerShare());
+    return share;
+}
+
+void AdAssignment::HideBanner() {
+    for (const Tovi::AdNetworkRow& row : AdNetworks::rows()) row.adapter.HideBanner();
 }

@@ -36,6 +36,8 @@ void AdMob::OnInitialized() {
 void AdMob::OnAdInitialize() {
     try {
         platform::Log::Info("Init admob");
+        bannerTopWish = bannerBottomWish = bannerMiddleWish = {};
+        interstitialRetry = rewardVideoRetry = {};
         const AdMob& settings = *instance();
         CreateBanner(bannerTopAd, settings.bannerTopAndroid, AdPosition::Top, settings.bannerTopSize);
         CreateBanner(bannerBottomAd, settings.bannerBottomAndroid, AdPosition::Bottom,
@@ -72,30 +74,72 @@ void AdMob::CreateBanner(BannerSlot& slot, const std::string& adUnitId, AdPositi
     if (position == AdPosition::Top) {
         slot->OnAdClosed.Add(&BANNER_TOP_OnAdClosed);
         slot->OnAdLoaded.Add(&BANNER_TOP_OnAdLoaded);
+        slot->OnAdFailedToLoad.Add(&BANNER_TOP_OnAdFailedToLoad);
     } else {
         slot->OnAdClosed.Add(&BANNER_BOTTOM_OnAdClosed);
         slot->OnAdLoaded.Add(&BANNER_BOTTOM_OnAdLoaded);
+        slot->OnAdFailedToLoad.Add(&slot == &bannerMiddle ? &BANNER_MIDDLE_OnAdFailedToLoad
+                                                           : &BANNER_BOTTOM_OnAdFailedToLoad);
     }
+    wishOf(slot).retry.Started();
     slot->LoadAd(request);
     say(red("Request BANNER"));
+}
+
+BannerWish& AdMob::wishOf(const BannerSlot& slot) {
+    if (&slot == &bannerTopAd) return bannerTopWish;
+    if (&slot == &bannerMiddle) return bannerMiddleWish;
+    return bannerBottomWish;
+}
+
+// The same view asks again, keeping whether it was asked for.
+void AdMob::RetryBanner(BannerSlot& slot) {
+    if (!slot) return;
+    wishOf(slot).retry.Started();
+    slot->LoadAd(AdRequest::Builder().Build());
+    say(red("Request BANNER"));
+}
+
+void AdMob::BANNER_TOP_OnAdFailedToLoad(const std::string& reason) {
+    say("BANNER_TOP failed to load: " + reason);
+    bannerTopWish.retry.Failed([] { RetryBanner(bannerTopAd); });
+}
+
+void AdMob::BANNER_BOTTOM_OnAdFailedToLoad(const std::string& reason) {
+    say("BANNER_BOTTOM failed to load: " + reason);
+    bannerBottomWish.retry.Failed([] { RetryBanner(bannerBottomAd); });
+}
+
+void AdMob::BANNER_MIDDLE_OnAdFailedToLoad(const std::string& reason) {
+    say("BANNER_MIDDLE failed to load: " + reason);
+    bannerMiddleWish.retry.Failed([] { RetryBanner(bannerMiddle); });
 }
 
 void AdMob::BANNER_TOP_OnAdLoaded() {
     if (!bannerTopAd) return;
     say("BANNER_TOP was loaded");
-    if (!instance()->showBannerTopOnLoaded) bannerTopAd->Hide();
+    bannerTopWish.retry.Loaded();
+    if (bannerTopWish.asked)
+        ShowBanner(bannerTopAd);
+    else if (!instance()->showBannerTopOnLoaded)
+        bannerTopAd->Hide();
 }
 
 void AdMob::BANNER_BOTTOM_OnAdLoaded() {
     if (!bannerBottomAd) return;
     say("BANNER_BOTTOM was loaded");
-    if (!instance()->showBannerBottomOnLoaded) bannerBottomAd->Hide();
+    bannerBottomWish.retry.Loaded();
+    if (bannerBottomWish.asked)
+        ShowBanner(bannerBottomAd);
+    else if (!instance()->showBannerBottomOnLoaded)
+        bannerBottomAd->Hide();
 }
 
 void AdMob::BANNER_TOP_OnAdClosed() {
     if (bannerTopAd) {
         bannerTopAd->OnAdClosed.Remove(&BANNER_TOP_OnAdClosed);
         bannerTopAd->OnAdLoaded.Remove(&BANNER_TOP_OnAdLoaded);
+        bannerTopAd->OnAdFailedToLoad.Remove(&BANNER_TOP_OnAdFailedToLoad);
         bannerTopAd->Destroy();
     }
     CreateBanner(bannerTopAd, GetBanner(AdPosition::Top), AdPosition::Top, instance()->bannerTopSize);
@@ -105,6 +149,7 @@ void AdMob::BANNER_BOTTOM_OnAdClosed() {
     if (bannerBottomAd) {
         bannerBottomAd->OnAdClosed.Remove(&BANNER_BOTTOM_OnAdClosed);
         bannerBottomAd->OnAdLoaded.Remove(&BANNER_BOTTOM_OnAdLoaded);
+        bannerBottomAd->OnAdFailedToLoad.Remove(&BANNER_BOTTOM_OnAdFailedToLoad);
         bannerBottomAd->Destroy();
     }
     CreateBanner(bannerBottomAd, GetBanner(AdPosition::Bottom), AdPosition::Bottom,
@@ -117,12 +162,20 @@ void AdMob::CreateInterstitial() {
     interstitialAd = std::make_shared<platform::admob::InterstitialAd>(instance()->interstitialAndroid);
     interstitialAd->OnAdClosed.Add(&INTERSTITIAL_OnAdClosed);
     interstitialAd->OnAdLoaded.Add(&INTERSTITIAL_OnAdLoaded);
+    interstitialAd->OnAdFailedToLoad.Add(&INTERSTITIAL_OnAdFailedToLoad);
+    interstitialRetry.Started();
     interstitialAd->LoadAd(request);
     say(red("Request INTERSTITIAL!"));
 }
 
+void AdMob::INTERSTITIAL_OnAdFailedToLoad(const std::string& reason) {
+    say("INTERSTITIAL failed to load: " + reason);
+    interstitialRetry.Failed(&CreateInterstitial);
+}
+
 void AdMob::INTERSTITIAL_OnAdLoaded() {
     if (!interstitialAd || !interstitialAd->IsLoaded()) return;
+    interstitialRetry.Loaded();
     AdMob& settings = *instance();
     if (settings.showInstertitialOnLoaded) {
         interstitialAd->Show();
@@ -135,6 +188,7 @@ void AdMob::INTERSTITIAL_OnAdClosed() {
     if (interstitialAd) {
         interstitialAd->OnAdClosed.Remove(&INTERSTITIAL_OnAdClosed);
         interstitialAd->OnAdLoaded.Remove(&INTERSTITIAL_OnAdLoaded);
+        interstitialAd->OnAdFailedToLoad.Remove(&INTERSTITIAL_OnAdFailedToLoad);
         interstitialAd->Destroy();
     }
     CreateInterstitial();
@@ -148,41 +202,57 @@ void AdMob::CreateVideoReward() {
         rewardVideoAds->OnAdClosed.Add(&REWARD_VIDEO_OnAdClosed);
         rewardVideoAds->OnAdRewarded.Add(&RewardVideoAds_OnAdRewarded);
         rewardVideoAds->OnAdLoaded.Add(&RewardVideoAds_OnAdLoaded);
+        rewardVideoAds->OnAdFailedToLoad.Add(&RewardVideoAds_OnAdFailedToLoad);
     } else {
         say("No need subscribe new event for Reward Video Ads");
     }
+    rewardVideoRetry.Started();
     rewardVideoAds->LoadAd(request, instance()->rewardVideoAndroid);
     say(red("Request VIDEO REWARD!"));
 }
 
 void AdMob::RewardVideoAds_OnAdLoaded() {
+    rewardVideoRetry.Loaded();
     say("Reward video ads LOADED!");
+}
+
+void AdMob::RewardVideoAds_OnAdFailedToLoad(const std::string& reason) {
+    say("Reward video ads failed to load: " + reason);
+    rewardVideoRetry.Failed(&CreateVideoReward);
 }
 
 void AdMob::RewardVideoAds_OnAdRewarded(const platform::admob::Reward& reward) {
     say("Reward user: " + textForm(reward.Amount));
+    awaitingEnd = false;
     if (OnVideoRewarded) OnVideoRewarded();
-    platform::Time::timeScale(0);
+    if (rewardOffered) platform::Time::timeScale(0);
 }
 
 void AdMob::REWARD_VIDEO_OnAdClosed() {
-    platform::Time::timeScale(1);
+    if (rewardOffered) platform::Time::timeScale(1);
+    const bool skipped = awaitingEnd;
+    rewardOffered = awaitingEnd = false;
     CreateVideoReward();
+    if (skipped && OnVideoSkipped) OnVideoSkipped();
 }
 
 bool AdMob::ShowRewardVideo(Callback onComplete) {
     if (!rewardVideoAds || !rewardVideoAds->IsLoaded()) return false;
     OnVideoRewarded = std::move(onComplete);
+    rewardOffered = true;
+    awaitingEnd = false;
     rewardVideoAds->Show();
     return true;
 }
 
-bool AdMob::ShowRewardVideo(Callback onComplete, Callback onSkipped, Callback onCancelled) {
+bool AdMob::ShowRewardVideo(Callback onComplete, Callback onSkipped, Callback onCancelled, std::string reward) {
     if (!rewardVideoAds || !rewardVideoAds->IsLoaded()) return false;
     OnVideoRewarded = std::move(onComplete);
     OnVideoSkipped = std::move(onSkipped);
     OnVideoCancelled = std::move(onCancelled);
-    rewardVideoAds->Show();
+    rewardOffered = !reward.empty();
+    awaitingEnd = true;
+    rewardVideoAds->Show(reward);
     return true;
 }
 
@@ -230,6 +300,11 @@ bool AdMob::ShowBanner(BannerSlot& slot) {
         warn("BANNER wasn't loaded!\n Show failed.");
         return false;
     }
+    wishOf(slot).asked = true;
+    if (!slot->IsLoaded()) {
+        warn("BANNER wasn't loaded!\n Show failed.");
+        return false;
+    }
     slot->Show();
     say(String::color(std::string("SHOW BANNER_") + (slot == bannerTopAd ? "TOP" : "BOTTOM"), "FF0000"));
     return true;
@@ -240,9 +315,15 @@ bool AdMob::HideBanner(BannerSlot& slot) {
         warn("BANNER wasn't loaded!\n Hide failed.");
         return false;
     }
+    wishOf(slot).asked = false;
     slot->Hide();
     say(String::color(std::string("HIDE BANNER_") + (slot == bannerTopAd ? "TOP" : "BOTTOM"), "FF0000"));
     return true;
+}
+
+float AdMob::BottomBannerShare() {
+    if (!bannerBottomAd || !bannerBottomWish.asked || !bannerBottomAd->IsLoaded()) return 0;
+    return static_cast<float>(GetAdSize(instance()->bannerBottomSize).height()) / platform::ads::screenHeightDp;
 }
 
 platform::admob::AdSize AdMob::GetAdSize(AdSize size) {

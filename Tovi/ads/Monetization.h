@@ -1,8 +1,8 @@
 #pragma once
 // The monetization settings: whether the ad lines are logged, and the networks in their order of
 // preference for banners and interstitials and for rewarded videos. Its requests try the
-// networks of a list in order and stop at the first that accepts; values outside the two
-// networks are skipped. True means some network accepted.
+// networks of a list in order and stop at the first that accepts; values that name no network
+// of AdNetworks' table are skipped. True means some network accepted.
 #include <cstdint>
 #include <functional>
 #include <string_view>
@@ -41,7 +41,7 @@ public:
     static bool logging();
 };
 
-// "Orbis", "Admob".
+// "Orbis", "Admob"; empty for a value that names no network.
 std::string_view ToString(Monetization::AdNetwork network);
 
 }  // namespace Tovi

@@ -1,8 +1,8 @@
 #pragma once
-// The second ad network's entry among Monetization's networks, and the names of its two video
-// placements. Its own requests find nothing and show nothing: the game shows those placements
-// through AdAssignment, straight from the network.
+// The second ad network's adapter: the names of its two video placements, and their readiness
+// and showing. The network itself is brought up by OrbisBannerAds.
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include "Tovi/core/ScriptableSingleton.h"
@@ -18,8 +18,12 @@ public:
 
     static bool isRewardVideoAvaiable();
     static bool isVideoAvaiable();
+    // The skippable video, when ready.
     static bool ShowVideo();
-    static bool ShowRewardVideo(Callback onFinished, Callback onFailed = {}, Callback onSkipped = {});
+    // The rewarded video, when ready; its result runs one callback as the video closes.
+    // `reward` is what a view to the end hands out, named on the ad.
+    static bool ShowRewardVideo(Callback onFinished, Callback onFailed = {}, Callback onSkipped = {},
+                                std::string reward = {});
 };
 
 }  // namespace Tovi

@@ -1,6 +1,7 @@
 #include "Tovi/ads/OrbisBannerAds.h"
 
 #include "Tovi/util/Corountine.h"
+#include "platform/ads/AdUnit.h"
 
 using platform::orbis::Advertisement;
 
@@ -16,6 +17,20 @@ void OrbisBannerAds::RequestBanner() {
     Tovi::Corountine::Invoke(ShowBannerWhenReady(), instance().get());
 }
 
+void OrbisBannerAds::HideBanner() {
+    StopAllCoroutines();
+    shown_ = false;
+    if (Advertisement::isInitialized()) Advertisement::Banner::Hide();
+}
+
+// The network's banner is 50 dp high.
+float OrbisBannerAds::BottomShare() const {
+    using Position = platform::orbis::BannerPosition;
+    const bool bottom = bannerPosition == Position::BOTTOM_LEFT || bannerPosition == Position::BOTTOM_CENTER ||
+                        bannerPosition == Position::BOTTOM_RIGHT;
+    return shown_ && bottom ? 50 / platform::ads::screenHeightDp : 0;
+}
+
 // Waits for the network in game time, then for the placement in real time.
 platform::Routine OrbisBannerAds::ShowBannerWhenReady() {
     while (!Advertisement::isInitialized()) co_await platform::WaitForSeconds{1};
@@ -23,5 +38,6 @@ platform::Routine OrbisBannerAds::ShowBannerWhenReady() {
     if (Advertisement::IsReady(bannerPlacement)) {
         Advertisement::Banner::SetPosition(bannerPosition);
         Advertisement::Banner::Show(bannerPlacement);
+        shown_ = true;
     }
 }

@@ -25,7 +25,8 @@ public:
                       field("gameIDIos", &OrbisBannerAds::gameIDIos),
                       field("bannerPosition", &OrbisBannerAds::bannerPosition),
                       method("ShowBanner", &OrbisBannerAds::ShowBanner),
-                      method("RequestBanner", &OrbisBannerAds::RequestBanner));
+                      method("RequestBanner", &OrbisBannerAds::RequestBanner),
+                      method("HideBanner", &OrbisBannerAds::HideBanner));
     }
 
     // The Android build's id; this desktop build plays its part.
@@ -36,7 +37,14 @@ public:
     // without limit, side by side.
     void ShowBanner();
     void RequestBanner();
+    // Hides the banner and ends the routines still waiting to show it.
+    void HideBanner();
+    // The share of the screen's height the banner covers at the bottom while it shows; 0
+    // otherwise.
+    float BottomShare() const;
 
 private:
     platform::Routine ShowBannerWhenReady();
+
+    bool shown_ = false;
 };

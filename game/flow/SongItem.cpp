@@ -1,6 +1,7 @@
 #include "game/flow/SongItem.h"
 
 #include "Tovi/ads/AdAssignment.h"
+#include "game/flow/Notice.h"
 #include "game/flow/SongUnlocks.h"
 #include "game/progress/PlayerProgress.h"
 #include "game/round/UIControllerLumbra.h"
@@ -65,9 +66,14 @@ void SongItem::LateUpdate() {
 }
 
 void SongItem::OnClick_Play() {
+    if (Notice* notice = Notice::Of(*screens().homeScreen)) notice->Hide();
     RoundScreens& round = screens();
     round.pickedSong = {songKey.empty() ? iD : songKey, nameSong};
     round.StartSong(instClip, voiceClip);
+}
+
+void SongItem::say(const std::string& text) {
+    if (Notice* notice = Notice::Of(*screens().homeScreen)) notice->Show(text);
 }
 
 RoundScreens& SongItem::screens() const {
@@ -76,15 +82,21 @@ RoundScreens& SongItem::screens() const {
 
 void SongItem::OnClick_AdsToPlay() {
     platform::Ref<SongItem> self = this;
-    AdAssignment::ForceShowAds(
+    const bool shown = AdAssignment::ForceShowAds(
         [self] {
             if (self) self->ViewAdsSuccess();
         },
-        nullptr);
+        [self] {
+            if (self) self->say("Watch the video to the end to unlock the song");
+        },
+        "unlock " + nameSong);
+    if (!shown) say("No video is available right now, try again in a moment");
 }
 
 void SongItem::ViewAdsSuccess() {
-    SongUnlocks::Unlock(iD);
+    const bool saved = SongUnlocks::Unlock(iD);
     setUp();
     OnClick_Play();
+    if (!saved && SongUnlocks::FirstUnsaved())
+        say(nameSong + " is unlocked, but the unlock could not be saved yet: the game tries again");
 }

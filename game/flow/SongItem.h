@@ -53,6 +53,8 @@ protected:
     // Finds the labels and buttons among the entry's children, fills the labels, and shows the
     // button that fits the lock, bound to its handler.
     void setUp();
+    // Puts a message up over the song list.
+    void say(const std::string& text);
     // The screen controller of the round this entry starts.
     virtual RoundScreens& screens() const;
     // The mode of that round in the player's progress.

@@ -168,7 +168,7 @@ bool RoundController::finishRun(int winner) {
 }
 
 void RoundController::ShowBanner() {
-    AdAssignment::ShowBanner();
+    if (screens().InRound()) AdAssignment::ShowBanner();
 }
 
 platform::Routine RoundController::WaitDo(float time, std::function<void()> callback) {

@@ -16,8 +16,21 @@ void playButtonSound() {
 
 }  // namespace
 
+// Banners belong to the round being played: none over the song list.
 void RoundScreens::OpenScreen(platform::Ref<platform::GameObject> screen) {
     SwitchScreen(currentScreen, screen);
+    if (InRound())
+        AdAssignment::ShowBanner();
+    else
+        AdAssignment::HideBanner();
+}
+
+bool RoundScreens::InRound() const {
+    return currentScreen && currentScreen != homeScreen;
+}
+
+void RoundScreens::OnDestroy() {
+    AdAssignment::HideBanner();
 }
 
 void RoundScreens::ShowNextWeek() {

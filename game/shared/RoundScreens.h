@@ -49,7 +49,13 @@ public:
             method("OnClick_Down", &U::OnClick_Down), method("OnClick_Right", &U::OnClick_Right));
     }
 
+    // Shows the screen in place of the current one; the in-game and end screens ask for the
+    // banner, the song list takes it away.
     void OpenScreen(platform::Ref<platform::GameObject> screen);
+    // Whether a round is on screen rather than the song list.
+    bool InRound() const;
+    // The banner leaves with the round's scene.
+    void OnDestroy() override;
     virtual void ShowNextWeek();
     void HidenTapToPlay();
     void SetupScaleUI();

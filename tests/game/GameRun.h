@@ -29,6 +29,18 @@ struct GameRun {
         return -1;
     }
     bool Has(const nlohmann::json& match) const { return Find(match) >= 0; }
+    // Whether the object at `path` is there and active once the first `rows` trace lines have
+    // happened (created active, then switched by "active" lines, gone when destroyed).
+    bool ActiveAfter(const std::string& path, long rows) const {
+        bool active = false;
+        for (long i = 0; i < rows && i < static_cast<long>(trace.size()); ++i) {
+            if (trace[i].value("path", "") != path) continue;
+            if (trace[i]["ev"] == "create") active = true;
+            if (trace[i]["ev"] == "active") active = trace[i]["value"];
+            if (trace[i]["ev"] == "destroy") active = false;
+        }
+        return active;
+    }
 };
 
 // A fresh work directory per process and test, removed with the fixture.

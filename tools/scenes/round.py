@@ -147,6 +147,16 @@ def scroll_bar():
     ], active=False)
 
 
+def notice(screen):
+    """Why a song did not unlock, over the list until closed (Escape closes it too)."""
+    return obj("Notice", [rect(anchor=(0.5, 0), pos=(0, 40), size=(900, 64)), image("panel.png", "#3a2a7af0"),
+                          {"type": "Notice", "message": f"{screen}/Notice/Message"}], [
+        label("Message", "", pos=(-30, 0), box=(800, 50), size=24, color="#ffffff", align=3),
+        obj("CloseButton", [rect(pos=(415, 0), size=(44, 44)), image("button.png", "#e0506a", raycast=True),
+                            {"type": "Button"}, {"type": "CloseButton"}],
+            [obj("Icon", [rect(size=(24, 24)), image("icon_close.png")])])], active=False)
+
+
 def home_screen(subtitle="Pick a song", entry_type="SongItem"):
     screen = f"{UI}/HomeScreen"
     songs = [f"{screen}/SongList/{song[0]}/{play}" for song in SONGS for play in ("Play", "AdsToPlay")]
@@ -162,6 +172,7 @@ def home_screen(subtitle="Pick a song", entry_type="SongItem"):
             [song_entry(i, *song, entry_type=entry_type) for i, song in enumerate(SONGS)]),
         scroll_bar(),
         flow.home_button(screen, anchor=(0, 1), pos=(140, -60)),
+        notice(screen),
     ], active=True)
 
 
@@ -323,9 +334,16 @@ def pad_bindings(lane_players, confirm, back):
     return {"type": "PadBindings", "bindings": bindings}
 
 
+def banner_clearance(lanes):
+    """The lanes' key labels stand clear of a banner at the bottom of the screen."""
+    return {"type": "BannerClearance", "screen": f"{UI}/InGameScreen",
+            "widgets": [f"{UI}/InGameScreen/ButtonPanel/{lane}/Key" for lane in lanes]}
+
+
 # The buttons that carry play on, and those that go back to the song list.
 CONFIRM = ("InGameScreen/TapToPlayPanel", "InGameScreen/NextWeekPanel/NextWeekButton", "EndGameScreen/RestartButton")
-BACK = ("InGameScreen/NextWeekPanel/ListMenuButton", "EndGameScreen/ListMenuButton", "HomeScreen/HomeButton")
+BACK = ("InGameScreen/NextWeekPanel/ListMenuButton", "EndGameScreen/ListMenuButton", "HomeScreen/Notice/CloseButton",
+        "HomeScreen/HomeButton")
 
 
 def ui():
@@ -350,7 +368,7 @@ def ui():
                      "newBest": f"{UI}/EndGameScreen/Results/NewBest"},
                     key_bindings(tuple(zip(LANE_KEYS, LANES)) + tuple((lane, lane) for lane in LANES), CONFIRM,
                                  BACK),
-                    pad_bindings(((0, ""),), CONFIRM, BACK)],
+                    pad_bindings(((0, ""),), CONFIRM, BACK), banner_clearance(LANES)],
                [home_screen(), in_game_screen(), end_game_screen()])
 
 

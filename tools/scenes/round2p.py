@@ -169,7 +169,7 @@ def end_game_screen():
 
 
 CONFIRM = ("InGameScreen/TapToPlayPanel", "EndGameScreen/RestartButton")
-BACK = ("EndGameScreen/ListMenuButton", "HomeScreen/HomeButton")
+BACK = ("EndGameScreen/ListMenuButton", "HomeScreen/Notice/CloseButton", "HomeScreen/HomeButton")
 
 
 def ui():
@@ -189,7 +189,8 @@ def ui():
                     single.key_bindings(tuple((key, lane + suffix) for suffix, _ in PLAYERS
                                               for key, lane in zip(KEY_NAMES[suffix], LANES)),
                                         CONFIRM, BACK),
-                    single.pad_bindings(((1, ""), (2, "2")), CONFIRM, BACK)],
+                    single.pad_bindings(((1, ""), (2, "2")), CONFIRM, BACK),
+                    single.banner_clearance([lane + suffix for suffix, _ in PLAYERS for lane in LANES])],
                [single.home_screen("Two players: pick a song", "SongItem2p"), in_game_screen(),
                 end_game_screen()])
 

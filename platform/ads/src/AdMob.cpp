@@ -101,6 +101,10 @@ void BannerView::LoadAd(const AdRequest&) {
                       refusalOf(unit_->id));
 }
 
+bool BannerView::IsLoaded() const {
+    return loaded(unit_);
+}
+
 void BannerView::Show() {
     if (AdsModule* network = AdsModule::serving(*unit_)) network->Show(unit_);
 }
@@ -191,8 +195,9 @@ bool RewardBasedVideoAd::IsLoaded() const {
     return loaded(unit_);
 }
 
-void RewardBasedVideoAd::Show() {
+void RewardBasedVideoAd::Show(std::string reward) {
     if (!unit_) return;
+    unit_->reward = std::move(reward);
     if (AdsModule* network = AdsModule::serving(*unit_)) network->Show(unit_);
 }
 

@@ -1,7 +1,6 @@
 #include "platform/ads/AdsModule.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <nlohmann/json.hpp>
 
@@ -14,10 +13,9 @@ namespace {
 
 std::uint64_t nextSession = 0;
 
-std::string amountText(float amount) {
-    char text[32];
-    const auto [end, ec] = std::to_chars(text, text + sizeof text, amount);
-    return ec == std::errc() ? std::string(text, end) : std::string();
+// A rewarded video that the game named a reward for.
+bool promises(const AdUnit& unit) {
+    return unit.format == Format::Rewarded && !unit.reward.empty();
 }
 
 std::string title(const AdUnit& unit) {
@@ -27,7 +25,7 @@ std::string title(const AdUnit& unit) {
         case Format::Video:
             return unit.network + " video";
         case Format::Rewarded:
-            return unit.network + " rewarded video";
+            return unit.network + (promises(unit) ? " rewarded video" : " video");
         case Format::Banner:
             break;
     }
@@ -189,11 +187,7 @@ void AdsModule::openScreen(const std::shared_ptr<AdUnit>& unit) {
     const std::uint64_t ticket = ++openTicket_;
     const bool video = !openIsPage_ && (unit->format == Format::Video || unit->format == Format::Rewarded);
     std::string message = openIsPage_ ? "Opened from the banner" : "A test ad from the simulated network";
-    if (video && unit->format == Format::Rewarded)
-        message = unit->network == "AdMob"
-                      ? "Watch to the end for " + amountText(settings_.admob.rewardAmount) + " " +
-                            settings_.admob.rewardType
-                      : "Watch to the end for the reward";
+    if (video && promises(*unit)) message = "Watch to the end to " + unit->reward;
     overlay_.Open(
         {title(*unit), message, (unit->network == "Orbis" ? "placement " : "unit ") + unit->id, ""});
     const double length = settings_.videoSeconds;
@@ -218,9 +212,7 @@ void AdsModule::finishVideo() {
     const std::shared_ptr<AdUnit> unit = open_;
     if (unit->format == Format::Rewarded) {
         const float amount = settings_.admob.rewardAmount;
-        overlay_.Status(unit->network == "AdMob"
-                            ? "Reward granted: " + amountText(amount) + " " + settings_.admob.rewardType
-                            : "Reward granted");
+        overlay_.Status(promises(*unit) ? "Reward granted" : "Video finished");
         // Only AdMob's reward carries an amount; the second network's is the finished view itself.
         Emit(*unit, "rewarded",
              unit->network == "AdMob"
@@ -238,7 +230,7 @@ void AdsModule::updateCountdown() {
     const double left =
         std::max(1.0, std::ceil(settings_.videoSeconds - (now() - openedAt_) - Clock::tolerance));
     const std::string seconds = std::to_string(static_cast<int>(left)) + " s";
-    overlay_.Status(open_->format == Format::Rewarded ? "Reward in " + seconds : "Video ends in " + seconds);
+    overlay_.Status(promises(*open_) ? "Reward in " + seconds : "Video ends in " + seconds);
 }
 
 void AdsModule::Close(std::string_view by) {

@@ -168,6 +168,7 @@ void Advertisement::Show(const std::string& placementId, ShowOptions options) {
     const auto unit = placement(*ads, placementId);
     if (unit && unit->format != ads::Format::Banner) {
         auto& results = state(*ads).results;
+        unit->reward = std::move(options.reward);
         results[unit.get()] = std::move(options.resultCallback);
         if (ads->Show(unit)) return;
         options.resultCallback = std::move(results[unit.get()]);

@@ -22,7 +22,8 @@ protected:
     }
     void Force(bool withFailure = false) {
         AdAssignment::ForceShowAds([this] { ++successes; },
-                                   withFailure ? AdAssignment::Callback([this] { ++failures; }) : nullptr);
+                                   withFailure ? AdAssignment::Callback([this] { ++failures; }) : nullptr,
+                                   "unlock Midnight Drive");
     }
     int successes = 0;
     int failures = 0;
@@ -63,19 +64,21 @@ TEST_P(WatchedToTheEnd, RunsTheSuccessOnce) {
 
 INSTANTIATE_TEST_SUITE_P(SecondNetworkReady, WatchedToTheEnd, ::testing::Bool());
 
-TEST_F(AdAssignmentTest, AdMobsRewardedVideoRunsTheSuccessAtTheReward) {
+TEST_F(AdAssignmentTest, AdMobsRewardedVideoRunsTheSuccessAtTheRewardAndTheFailureWhenClosedEarly) {
     Ready(false);
     Force(true);
     Run(1);
     ClickClose();
-    EXPECT_EQ(successes + failures, 0) << "closed early: AdMob never runs the failure";
+    EXPECT_EQ(successes, 0);
+    EXPECT_EQ(failures, 1) << "closed early";
     Run(1.1);
     Force(true);
     Run(3.1);
     EXPECT_EQ(successes, 1);
     EXPECT_EQ(Time::timeScale(), 0) << "stopped until the close";
     ClickClose();
-    EXPECT_EQ(failures, 0);
+    EXPECT_EQ(failures, 1);
+    EXPECT_EQ(Time::timeScale(), 1);
 }
 
 // Skipped, or failed because another ad is open: the failure callback if there is one, never

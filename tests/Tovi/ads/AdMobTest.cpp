@@ -83,13 +83,13 @@ INSTANTIATE_TEST_SUITE_P(
                  {"INTERSTITIAL wasn't loaded.InterstitialAd(interstitial-unit, loading)",
                   "<color=#FF0000>SHOW BANNER_BOTTOM</color>"},
                  {"banner show bottom"}},
-        WalkCase{"ABannerNotLoadedYetStillCounts",
+        WalkCase{"ABannerNotLoadedYetIsNotShown",
                  0,
                  true,
                  [] { return AdMob::Show({AdType::BANNER_BOTTOM}); },
-                 true,
-                 {"<color=#FF0000>SHOW BANNER_BOTTOM</color>"},
-                 {"banner show bottom"}},
+                 false,
+                 {"BANNER wasn't loaded!\n Show failed."},
+                 {}},
         WalkCase{"EmptySlotsBeforeInitialization",
                  -1,
                  true,
@@ -217,7 +217,6 @@ TEST_P(MiddleBanner, ItsEventsActOnTheBottomBanner) {
     const bool showBottom = GetParam();
     InitAdMob();
     AdMob::instance()->showBannerBottomOnLoaded = showBottom;
-    AdMob::Show({AdType::BANNER_BOTTOM});
     trace.clear();
     AdMob::RequestBanners();
     Run(1);

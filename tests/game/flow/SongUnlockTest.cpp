@@ -39,6 +39,11 @@ TEST_P(SongUnlock, AVideoWatchedToTheEndUnlocksTheSongForGoodAndStartsIt) {
         run.Find({{"ev", "ad"}, {"kind", network.kind}, {"op", "closed"}, {"completed", true}}, shown);
     ASSERT_GE(shown, 0);
     ASSERT_GT(closed, shown);
+    EXPECT_GT(run.Find({{"ev", "text"}, {"path", "TestAds/AdScreen/Message"},
+                        {"value", "Watch to the end to unlock Midnight Drive"}},
+                       shown),
+              shown)
+        << "the video names what it unlocks";
     const long started =
         run.Find({{"ev", "active"}, {"path", "UI/InGameScreen/TapToPlayPanel"}, {"value", true}});
     EXPECT_GT(started, shown) << "the song starts without a further tap";

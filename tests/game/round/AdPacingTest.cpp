@@ -61,6 +61,28 @@ TEST_F(AdPacing, NothingInTheFirstThirtySecondsThenAdMobsRewardedVideoBeforeAnyt
     EXPECT_EQ(Shown(run), (std::vector<std::pair<long, std::string>>{{400, "rewarded"}}));
 }
 
+// AdMob's rewarded video shown by the slot hands nothing out: it promises nothing, and the
+// game's time runs on from its end to its close.
+TEST_F(AdPacing, AVideoInTheSlotPromisesNothingAndStopsNothing) {
+    const GameRun run = Play(std::string("--seconds 62 ") + quickAds,
+                             std::string(toTheRound) + "40 click RestartButton\n60 key Escape\n");
+    const long shown = run.Find({{"ev", "ad"}, {"kind", "rewarded"}, {"op", "show"}});
+    ASSERT_GE(shown, 0);
+    for (const json& line : run.trace)
+        if (line["ev"] == "text" && line["path"].get<std::string>().starts_with("TestAds/AdScreen/")) {
+            const std::string text = line["value"];
+            EXPECT_EQ(text.find("coins"), std::string::npos) << text;
+            EXPECT_EQ(text.find("Reward"), std::string::npos) << text;
+        }
+    EXPECT_TRUE(run.Has({{"ev", "text"}, {"path", "TestAds/AdScreen/Status"}, {"value", "Video finished"}}));
+    const long ended = run.Find({{"ev", "ad"}, {"kind", "rewarded"}, {"op", "rewarded"}}, shown);
+    const long closed = run.Find({{"ev", "ad"}, {"kind", "rewarded"}, {"op", "closed"}}, ended);
+    ASSERT_GT(ended, shown);
+    ASSERT_GT(closed, ended);
+    EXPECT_GT(run.trace[closed]["t"].get<double>() - run.trace[ended]["t"].get<double>(), 4)
+        << "the game's time ran while the finished video waited for its close";
+}
+
 struct HoldCase {
     const char* name;
     double lastSlot;

@@ -103,25 +103,42 @@ TEST_F(AdMobNetwork, TheRewardedVideoRewardsAtItsEndAndClosesWhenTheViewerDoes) 
         heard.push_back("rewarded " + reward.Type + " " + std::to_string(static_cast<int>(reward.Amount)));
     });
     video->OnAdClosed.Add([this] { heard.push_back("closed"); });
-    for (const bool early : {false, true}) {
-        SCOPED_TRACE(early ? "closed early" : "watched");
+    // Named by the game, the reward is promised on the ad; without one the video promises
+    // nothing, though the network still reports its end.
+    const struct {
+        const char* name;
+        bool early;
+        std::string reward;
+        const char* message;
+        const char* counting;
+        const char* end;
+    } cases[] = {
+        {"watched", false, "unlock Midnight Drive", "Watch to the end to unlock Midnight Drive", "Reward in 3 s",
+         "Reward granted"},
+        {"closed early", true, "unlock Midnight Drive", "Watch to the end to unlock Midnight Drive",
+         "Reward in 3 s", ""},
+        {"no reward named", false, "", "A test ad from the simulated network", "Video ends in 3 s",
+         "Video finished"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         heard.clear();
         video->LoadAd({}, "rewarded-unit");
         Run(1);
         ASSERT_TRUE(video->IsLoaded());
-        video->Show();
+        video->Show(c.reward);
         Run(0.1);
-        EXPECT_EQ(engine.FindByPathSuffix("AdScreen/Status")->GetComponent<Text>()->text(), "Reward in 3 s");
-        Run(early ? 1.5 : 3);
-        if (!early) {
-            EXPECT_EQ(engine.FindByPathSuffix("AdScreen/Status")->GetComponent<Text>()->text(),
-                      "Reward granted: 10 coins");
+        EXPECT_EQ(engine.FindByPathSuffix("AdScreen/Message")->GetComponent<Text>()->text(), c.message);
+        EXPECT_EQ(engine.FindByPathSuffix("AdScreen/Status")->GetComponent<Text>()->text(), c.counting);
+        Run(c.early ? 1.5 : 3);
+        if (!c.early) {
+            EXPECT_EQ(engine.FindByPathSuffix("AdScreen/Status")->GetComponent<Text>()->text(), c.end);
         }
         ClickClose();
         EXPECT_FALSE(video->IsLoaded()) << "gone until loaded again";
         const std::vector<std::string> expected =
-            early ? std::vector<std::string>{"opening", "closed"}
-                  : std::vector<std::string>{"opening", "rewarded coins 10", "closed"};
+            c.early ? std::vector<std::string>{"opening", "closed"}
+                    : std::vector<std::string>{"opening", "rewarded coins 10", "closed"};
         EXPECT_EQ(heard, expected);
         Run(0.1);
     }

@@ -63,6 +63,8 @@ public:
     ads::AdEvent<> OnAdClosed;
 
     void LoadAd(const AdRequest& request);
+    // Its last load was filled (and it has not been destroyed since).
+    bool IsLoaded() const;
     void Show();
     void Hide();
     void Destroy();
@@ -118,7 +120,9 @@ public:
 
     void LoadAd(const AdRequest& request, const std::string& adUnitId);
     bool IsLoaded() const;
-    void Show();
+    // `reward`: what the game hands out for a view to the end, named on the ad; without one the
+    // video promises nothing.
+    void Show(std::string reward = {});
 
 private:
     RewardBasedVideoAd() = default;

@@ -12,6 +12,10 @@ namespace platform::ads {
 
 enum class Format { Banner, Interstitial, Video, Rewarded };
 
+// The screen's height in density-independent pixels as the simulated networks lay their ads
+// out: a phone held in landscape.
+constexpr float screenHeightDp = 360;
+
 // Where a banner sits, as a point of the screen that is also the banner's own pivot ((0.5, 0) the
 // bottom centre), and its size in density-independent pixels; a width of 0 spans the screen.
 struct BannerLook {
@@ -44,6 +48,9 @@ public:
     std::uint64_t ticket = 0;
     bool visible = true;  // banners: drawn once loaded
     BannerLook banner;
+    // Rewarded videos: what the view to the end hands out, as the game named it when showing the
+    // video ("unlock Midnight Drive"); empty for one that promises nothing.
+    std::string reward;
 
     std::function<void()> onLoaded;
     std::function<void(const std::string& reason)> onFailed;

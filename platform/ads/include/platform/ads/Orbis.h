@@ -17,6 +17,9 @@ std::string_view Name(ShowResult result);
 
 struct ShowOptions {
     std::function<void(ShowResult)> resultCallback;
+    // What the game hands out for a rewarded video watched to the end, named on the ad; without
+    // one the video promises nothing.
+    std::string reward = {};
 };
 
 enum class BannerPosition {
