@@ -9,10 +9,13 @@ void MenuAutoplay::Start() {
 
 void MenuAutoplay::Update() {
     platform::GameObject* shown = nullptr;
-    for (const platform::Ref<platform::GameObject>& button : buttons)
-        if (PlayerBot::Shown(button)) {
-            shown = button.get();
-            break;
-        }
+    if (PlayerBot::AdOpen())
+        shown = PlayerBot::AdCloseWhenOver();
+    else
+        for (const platform::Ref<platform::GameObject>& button : buttons)
+            if (PlayerBot::Shown(button)) {
+                shown = button.get();
+                break;
+            }
     if (platform::GameObject* button = bot_.PressWhenReady(shown, reactionTime)) platform::Pointer::Click(*button);
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The player bot's hand on the menus when the run is started with autoplay: presses the first
 // shown of its buttons once it has been shown for `reactionTime` seconds (the policy's accept
-// button on the boot scene, a mode on the home scene), so that an autoplayed run goes from
-// launch to play as a player's does. Without autoplay it switches itself off.
+// button on the boot scene, a mode on the home scene) or an open ad's Close once the ad is
+// over, so that an autoplayed run goes from launch to play as a player's does. Without
+// autoplay it switches itself off.
 #include <vector>
 
 #include "game/bots/PlayerBot.h"

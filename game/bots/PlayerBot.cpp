@@ -5,9 +5,11 @@
 #include <numbers>
 
 #include "game/flow/SongItem.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/Text.h"
 
 namespace {
 
@@ -58,6 +60,29 @@ platform::GameObject* PlayerBot::FreeSong(platform::GameObject& songList) {
     if (free.empty()) return nullptr;
     song_ = free[static_cast<size_t>(platform::Random::Range(0, static_cast<int>(free.size())))];
     return song_.get();
+}
+
+namespace {
+
+platform::GameObject* find(std::string_view path) {
+    platform::Engine* engine = platform::Engine::currentOrNull();
+    return engine ? engine->Find(path) : nullptr;
+}
+
+}  // namespace
+
+bool PlayerBot::AdOpen() {
+    return find("TestAds/AdScreen/AdCloseButton") != nullptr;
+}
+
+// A video says how many seconds it has left ("Video ends in 3 s", "Reward in 3 s").
+platform::GameObject* PlayerBot::AdCloseWhenOver() {
+    platform::GameObject* close = find("TestAds/AdScreen/AdCloseButton");
+    if (!close) return nullptr;
+    const platform::GameObject* status = find("TestAds/AdScreen/Status");
+    const platform::Text* text = status ? status->GetComponent<platform::Text>() : nullptr;
+    if (text && text->text().ends_with(" s")) return nullptr;
+    return close;
 }
 
 bool PlayerBot::Reaches(const platform::GameObject& button) {

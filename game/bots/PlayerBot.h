@@ -37,6 +37,11 @@ public:
     }
     // Whether a tap on the button would reach it: nothing, such as an ad, lies over it.
     static bool Reaches(const platform::GameObject& button);
+    // Whether a full-screen ad is open over the game.
+    static bool AdOpen();
+    // The open ad's close button once the ad is over as a player sees it (a video's countdown
+    // has ended); nullptr while it runs or when none is open.
+    static platform::GameObject* AdCloseWhenOver();
 
 private:
     std::vector<Plan> plans_;

@@ -45,6 +45,7 @@ void RoundBot::tapLanes() {
 }
 
 GameObject* RoundBot::shownButton() {
+    if (PlayerBot::AdOpen()) return PlayerBot::AdCloseWhenOver();
     const RoundScreens& ui = *screens();
     if (PlayerBot::Shown(ui.endGameScreen)) return PlayerBot::Shown(restart) ? restart.get() : nullptr;
     if (PlayerBot::Shown(ui.tapToPlayPanel)) return ui.tapToPlayPanel.get();

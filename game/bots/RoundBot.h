@@ -3,7 +3,7 @@
 // they read the round, tap the lanes as the notes cross their check points (each note's plan
 // drawn from the seeded random source) and press the shown button of the screens once it has
 // been shown for `reactionTime` seconds: restart on the end screen, tap to play, a free song on
-// the home screen. At quit they print one line on standard output with what they counted.
+// the home screen, and an open ad's Close once the ad is over (a video watched to its end). At quit they print one line on standard output with what they counted.
 // Without autoplay they switch themselves off.
 #include <string>
 
