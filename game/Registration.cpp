@@ -40,6 +40,7 @@
 #include "game/shared/BannerClearance.h"
 #include "game/shared/CharacterIdle.h"
 #include "game/shared/FieldEdge.h"
+#include "game/shared/RoundPause.h"
 #include "platform/audio/AudioCodecs.h"
 #include "platform/reflect/Register.h"
 #include "platform/render/ImageCodecs.h"
@@ -62,6 +63,7 @@ void RegisterGameTypes() {
     platform::reflect::RegisterComponent<UIControllerLumbra2p>("UIControllerLumbra2p");
     platform::reflect::RegisterComponent<SongItem2p>("SongItem2p");
     platform::reflect::RegisterComponent<PlayerSongList>("PlayerSongList");
+    platform::reflect::RegisterComponent<RoundPause>("RoundPause");
     platform::reflect::RegisterComponent<Autoplay>("Autoplay");
     platform::reflect::RegisterComponent<RayProbe>("RayProbe");
     platform::reflect::RegisterComponent<Oscillator>("Oscillator");

@@ -268,9 +268,58 @@ def tap_to_play_panel(controller=UI_CONTROLLER, keys="Lanes left to right: D F J
     ], active=False)
 
 
+PAUSE = "RoundPause"
+
+
+def pause_button(anchor=(0, 1), pos=(COUNT_MARGIN, -(COUNT_MARGIN * 2 + COUNT_PANEL[1])), pivot=(0, 1)):
+    """Under the counters and clear of the lanes (top left here): two bars on a round button."""
+    path = f"{UI}/InGameScreen/PauseButton"
+    bars = [obj(f"Bar{i}", [rect(pos=(x, 0), size=(14, 40)), image("white.png", "#2a1f4f")])
+            for i, x in enumerate((-12, 12))]
+    return obj("PauseButton", [rect(anchor=anchor, pos=pos, size=(88, 88), pivot=pivot),
+                               image("button.png", "#c9c2ff", raycast=True),
+                               {"type": "Button", "targetGraphic": path, "colors": {"pressedColor": "#b8b8c8"},
+                                "onClick": [on_click(UI, PAUSE, "OnClick_Pause")]}], bars, active=False)
+
+
+# The pause's panel and its start wait lie on a canvas of their own over the round's, so that
+# nothing of the round (the lanes, their keys) can be pressed beneath them.
+PAUSE_CANVAS = "PauseCanvas"
+
+
+def pause_panel():
+    panel = f"{PAUSE_CANVAS}/PausePanel"
+    return obj("PausePanel", [fill(), image(color="#0b0720c0", raycast=True),
+                              flow.navigation([f"{panel}/ResumeButton", f"{panel}/HomeButton"], f"{panel}/Focus")], [
+        card(340),
+        label("Title", "Paused", pos=(0, 100), box=(520, 70), size=48, color="#ffcf5a"),
+        focus_marker(),
+        go_button("ResumeButton", panel, "Resume", PAUSE, "OnClick_Resume", 0),
+        flow.home_button(panel, anchor=(0.5, 0.5), pos=(0, -95)),
+    ], active=False)
+
+
+def get_ready():
+    """The start wait after a resume: the round shows, and nothing of it can be pressed yet."""
+    return obj("GetReady", [fill(), image(color="#0b072040", raycast=True)], [
+        label("Caption", "Get ready", box=(600, 90), size=56, color="#ffcf5a")], active=False)
+
+
+def pause_canvas():
+    c = layout.canvas(ORTHO_SIZE)
+    c["sortingOrder"] = 10
+    return obj(PAUSE_CANVAS, [c], [get_ready(), pause_panel()])
+
+
+def round_pause(lanes=f"{UI}/InGameScreen/ButtonPanel"):
+    return {"type": PAUSE, "pauseButton": f"{UI}/InGameScreen/PauseButton",
+            "pausePanel": f"{PAUSE_CANVAS}/PausePanel", "getReady": f"{PAUSE_CANVAS}/GetReady", "lanes": lanes,
+            "tapToPlay": f"{UI}/InGameScreen/TapToPlayPanel"}
+
+
 def in_game_screen():
     return obj("InGameScreen", [fill()],
-               [lane_buttons(), count_panel(), next_week_panel(), tap_to_play_panel()], active=False)
+               [lane_buttons(), count_panel(), next_week_panel(), tap_to_play_panel(), pause_button()], active=False)
 
 
 def new_best(pos):
@@ -306,14 +355,19 @@ def end_game_screen():
     ], active=False)
 
 
+# The round's pause and its way back: Escape and a pad's Start press the first shown.
+PAUSE_KEYS = (f"{UI}/InGameScreen/PauseButton", f"{PAUSE_CANVAS}/PausePanel/ResumeButton")
+
+
 def key_bindings(lane_keys, confirm, back):
     """Keys to lane buttons by name, and Space, Enter and Escape to the first shown of the
-    confirming and the back buttons (paths under the interface)."""
+    confirming and the back buttons (paths under the interface), Escape to the pause's."""
     lanes = f"{UI}/InGameScreen/ButtonPanel"
     bindings = [{"key": key, "target": f"{lanes}/{lane}"} for key, lane in lane_keys]
     for key in ("Space", "Return"):
         bindings += [{"key": key, "target": f"{UI}/{target}"} for target in confirm]
     bindings += [{"key": "Escape", "target": f"{UI}/{target}"} for target in back]
+    bindings += [{"key": "Escape", "target": target} for target in PAUSE_KEYS]
     return {"type": "KeyBindings", "bindings": bindings}
 
 
@@ -330,6 +384,7 @@ def pad_bindings(lane_players, confirm, back):
     bindings = [{"button": button, "player": player, "target": f"{lanes}/{lane}{suffix}"}
                 for player, suffix in lane_players for lane in LANES for button in PAD_LANES[lane]]
     bindings += [{"button": "start", "target": f"{UI}/{target}"} for target in confirm]
+    bindings += [{"button": "start", "target": target} for target in PAUSE_KEYS]
     bindings += [{"button": button, "target": f"{UI}/{target}"} for button in ("back", "guide") for target in back]
     return {"type": "PadBindings", "bindings": bindings}
 
@@ -368,7 +423,7 @@ def ui():
                      "newBest": f"{UI}/EndGameScreen/Results/NewBest"},
                     key_bindings(tuple(zip(LANE_KEYS, LANES)) + tuple((lane, lane) for lane in LANES), CONFIRM,
                                  BACK),
-                    pad_bindings(((0, ""),), CONFIRM, BACK), banner_clearance(LANES)],
+                    pad_bindings(((0, ""),), CONFIRM, BACK), banner_clearance(LANES), round_pause()],
                [home_screen(), in_game_screen(), end_game_screen()])
 
 
@@ -381,8 +436,8 @@ def autoplay():
 def scene():
     # The interface comes before the round controller, so that its screen controller starts
     # first and the controller finds it in its first frame instead of a second later.
-    return {"objects": [camera(), obj("Audio", [{"type": "Tovi.AudioInitiator"}]), pool_manager(), ui(), game(),
-                        background()] + field_edges() + [checks(), autoplay()]}
+    return {"objects": [camera(), obj("Audio", [{"type": "Tovi.AudioInitiator"}]), pool_manager(), ui(),
+                        pause_canvas(), game(), background()] + field_edges() + [checks(), autoplay()]}
 
 
 def resources():

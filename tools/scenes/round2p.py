@@ -77,8 +77,10 @@ def game():
 
 
 def background():
-    return obj("Background", children=backdrop() + [singer("Boy", (-1.0, -6.2), (0.8, 0.8)),
-                                                    singer("Girl", (1.0, -6.2), (0.8, 0.8))])
+    """The singers stand side by side in the gap between the two players' lanes, small enough to
+    keep off both players' inner lanes."""
+    return obj("Background", children=backdrop() + [singer("Boy", (-0.45, -6.2), (0.56, 0.56)),
+                                                    singer("Girl", (0.45, -6.2), (0.56, 0.56))])
 
 
 def checks():
@@ -135,7 +137,9 @@ def next_week_panel():
 def in_game_screen():
     return obj("InGameScreen", [fill()], [
         lane_buttons(), count_panel(), next_week_panel(),
-        single.tap_to_play_panel(UI_CONTROLLER, "Player one A W S D, player two the arrow keys")],
+        single.tap_to_play_panel(UI_CONTROLLER, "Player one A W S D, player two the arrow keys"),
+        # Top centre, under the balance bar and between the two players' lanes.
+        single.pause_button(anchor=(0.5, 1), pos=(0, -120), pivot=(0.5, 1))],
         active=False)
 
 
@@ -190,7 +194,8 @@ def ui():
                                               for key, lane in zip(KEY_NAMES[suffix], LANES)),
                                         CONFIRM, BACK),
                     single.pad_bindings(((1, ""), (2, "2")), CONFIRM, BACK),
-                    single.banner_clearance([lane + suffix for suffix, _ in PLAYERS for lane in LANES])],
+                    single.banner_clearance([lane + suffix for suffix, _ in PLAYERS for lane in LANES]),
+                    single.round_pause()],
                [single.home_screen("Two players: pick a song", "SongItem2p"), in_game_screen(),
                 end_game_screen()])
 
@@ -203,8 +208,8 @@ def autoplay():
 def scene():
     # The interface comes before the round controller, so that its screen controller starts
     # first and the controller finds it in its first frame instead of a second later.
-    return {"objects": [single.camera(), obj("Audio", [{"type": "Tovi.AudioInitiator"}]), pool_manager(), ui(), game(),
-                        background()]
+    return {"objects": [single.camera(), obj("Audio", [{"type": "Tovi.AudioInitiator"}]), pool_manager(), ui(),
+                        single.pause_canvas(), game(), background()]
             + field_edges() + [checks(), autoplay()]}
 
 

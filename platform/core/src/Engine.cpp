@@ -174,6 +174,10 @@ void Engine::Step(double realDelta) {
         for (const auto& m : modules_) m->WhilePaused();
         return;
     }
+    if (held_) {
+        heldStep(realDelta);
+        return;
+    }
     clock_.Advance(realDelta);
     routines_.currentFrame = clock_.frameCount;
     routines_.time = clock_.time;

@@ -87,6 +87,14 @@ public:
     // changes nothing.
     void SendApplicationPause(bool paused);
     bool paused() const { return paused_; }
+    // The game held still under a live interface (a round's pause): as while the application is
+    // paused, no game or real time passes for updates, routines and timers and the modules hear
+    // of a pause (the sound stops), but input, components coming alive, LateUpdate (where the
+    // interface follows the screen and the keys' focus), drawing, removals and scene loads go on. Release(seconds) ends it once that much real time has passed in held
+    // frames; a scene load ends it at once. Each change goes into the trace ("hold": value).
+    void Hold();
+    void Release(double afterSeconds = 0);
+    bool held() const { return held_; }
     void SendApplicationQuit();
     void Quit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
@@ -203,6 +211,10 @@ private:
     int suspended_ = 0;
     bool stepping_ = false;
     bool paused_ = false;
+    bool held_ = false;
+    double heldReleaseIn_ = -1;  // real seconds until a held game goes on; below 0 while it waits for Release
+    void heldStep(double realDelta);
+    void endHold();
     bool quitRequested_ = false;
     bool fixedStepsDropped_ = false;
     Engine* previous_ = nullptr;
