@@ -64,7 +64,7 @@ protected:
     // The same, whatever its exit status; a run still going after `limit` seconds is killed.
     GameRun Start(const std::string& arguments, const std::string& script = "", int limit = 60) {
         std::string command = environment_ + " timeout -s KILL " + std::to_string(limit) + " '" +
-                              game_.string() + "' --headless " +
+                              game_.string() + "' " + (headless_ ? "--headless " : "") +
                               (givesDataDirectory_ ? "--data-dir '" + (work_ / "data").string() + "' " : "") +
                               "--trace '" + (work_ / "trace.jsonl").string() + "' " + arguments;
         if (!script.empty()) {
@@ -103,6 +103,9 @@ protected:
 
     // What the runs get before the game's command: "env -u HOME", say.
     void environment(std::string prefix) { environment_ = std::move(prefix); }
+    // Whether the runs are headless (the default) or open a window (on SDL's dummy video driver,
+    // say, given through environment()).
+    void headless(bool value) { headless_ = value; }
     // Whether the runs get the work directory's --data-dir.
     void givesDataDirectory(bool value) { givesDataDirectory_ = value; }
 
@@ -111,6 +114,7 @@ protected:
 private:
     std::string environment_;
     bool givesDataDirectory_ = true;
+    bool headless_ = true;
     std::filesystem::path game_ = LUMBRA_BINARY_DIR "/app/lumbra";
     std::filesystem::path work_ = std::filesystem::temp_directory_path() /
                                   ("lumbra-run-" + std::to_string(::getpid()) + "-" +

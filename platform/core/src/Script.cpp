@@ -133,6 +133,7 @@ void Script::RunDue(Engine& engine, ScriptInput* input) {
 
 void Script::run(Engine& engine, ScriptInput* input, const ScriptCommand& c) {
     if (isPlayerInput(c.verb) && engine.paused()) {
+        if (c.verb == "key" && input && input->WindowKey(c.args[0])) return;
         Log::Warning("script line " + std::to_string(c.line) + ": '" + c.verb +
                      "' while the game is paused reaches nothing");
         return;

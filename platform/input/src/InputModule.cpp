@@ -234,12 +234,24 @@ void InputModule::Wheel(int notches) {
     events_.Wheel(pointerPlaced_ ? mousePosition_ : Vec2{Screen::width() / 2.0f, Screen::height() / 2.0f}, notches);
 }
 
+bool InputModule::WindowKey(const std::string& name) {
+    const std::optional<KeyCode> key = KeyCode::Named(name);
+    if (!key || !windowListener_ || key->scancode() != SDL_SCANCODE_F11) return false;
+    SDL_Event event{};
+    event.type = SDL_KEYDOWN;
+    event.key.keysym.scancode = static_cast<SDL_Scancode>(key->scancode());
+    windowListener_(event);
+    return true;
+}
+
 void InputModule::Key(const std::string& name) {
     const std::optional<KeyCode> key = KeyCode::Named(name);
     if (!key) {
         Log::Warning("input: no key is named '" + name + "'");
         return;
     }
+    // The window's own keys (F11) answer a script's key as they answer the keyboard's.
+    WindowKey(name);
     keyDown(*key, false);
     keyUp(*key);
 }

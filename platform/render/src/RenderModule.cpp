@@ -12,6 +12,7 @@
 #include "platform/core/Transform.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RendererComponent.h"
+#include "platform/resources/Resources.h"
 
 namespace platform {
 namespace {
@@ -124,6 +125,25 @@ void RenderModule::Render() {
     const Affine2D worldToPixels = camera->WorldToPixels(size.width, size.height);
     for (RendererComponent* r : drawOrder())
         if (r->isActiveAndEnabled()) r->Draw(renderer_, worldToPixels);
+}
+
+void RenderModule::DrawCover(std::string_view text, const std::string& font, Color background, Color colour) {
+    if (!drawsThisFrame()) return;
+    renderer_.Clear(background);
+    const PixelSize size = renderer_.size();
+    const float width = static_cast<float>(size.width), height = static_cast<float>(size.height);
+    // Readable on any screen: a twentieth of the shorter side, wrapped within nine tenths of the width.
+    const int pixels = std::max(12, std::min(size.width, size.height) / 20);
+    const TextStyle style{.fontPath = Resources::Path(font).string(),
+                          .pixelSize = pixels,
+                          .color = colour,
+                          .horizontal = HorizontalAlignment::Centre,
+                          .vertical = VerticalAlignment::Middle,
+                          .fit = TextFit::Wrap,
+                          .boxWidth = static_cast<int>(width * 0.9f),
+                          .boxHeight = size.height};
+    renderer_.DrawText(text, {width * 0.05f, 0, width * 0.9f, height}, style);
+    EndFrame();
 }
 
 void RenderModule::EndFrame() {

@@ -2,9 +2,12 @@
 
 #include <SDL.h>
 
+#include <nlohmann/json.hpp>
 #include <stdexcept>
+#include <string>
 
 #include "platform/core/Log.h"
+#include "platform/core/Trace.h"
 
 namespace platform {
 namespace {
@@ -18,7 +21,6 @@ namespace {
 WindowTarget::WindowTarget(const WindowSettings& settings) : vsync_(settings.vsync) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("start the video subsystem");
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                settings.size.width, settings.size.height, flags);
     if (!window_) {
@@ -42,6 +44,7 @@ WindowTarget::WindowTarget(const WindowSettings& settings) : vsync_(settings.vsy
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer_, &info) == 0)
         Log::Info(std::string("render: window drawn by ") + info.name);
+    if (settings.fullscreen) fullscreen(true);
 }
 
 WindowTarget::~WindowTarget() {
@@ -72,13 +75,31 @@ void WindowTarget::vsync(bool value) {
     vsync_ = value;
 }
 
-bool WindowTarget::fullscreen() const {
-    return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
-}
-
 void WindowTarget::fullscreen(bool value) {
-    if (SDL_SetWindowFullscreen(window_, value ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
-        Log::Warning(std::string("render: cannot change fullscreen: ") + SDL_GetError());
+    if (value == fullscreen_) return;
+    if (value) {
+        SDL_Rect screen;
+        const int display = SDL_GetWindowDisplayIndex(window_);
+        if (display < 0 || SDL_GetDisplayBounds(display, &screen) != 0) {
+            Log::Warning(std::string("render: cannot change fullscreen: ") + SDL_GetError());
+            return;
+        }
+        SDL_GetWindowPosition(window_, &restoreX_, &restoreY_);
+        restoreSize_ = windowSize();
+        SDL_SetWindowBordered(window_, SDL_FALSE);
+        SDL_SetWindowPosition(window_, screen.x, screen.y);
+        SDL_SetWindowSize(window_, screen.w, screen.h);
+        SDL_RaiseWindow(window_);
+    } else {
+        SDL_SetWindowBordered(window_, SDL_TRUE);
+        SDL_SetWindowSize(window_, restoreSize_.width, restoreSize_.height);
+        SDL_SetWindowPosition(window_, restoreX_, restoreY_);
+    }
+    fullscreen_ = value;
+    const PixelSize now = windowSize();
+    Log::Info(std::string("render: ") + (value ? "fullscreen" : "windowed") + " at " + std::to_string(now.width) +
+              "x" + std::to_string(now.height));
+    Trace::Emit("window", {{"fullscreen", value}, {"width", now.width}, {"height", now.height}});
 }
 
 }  // namespace platform

@@ -76,6 +76,8 @@ public:
             return true;
         });
     }
+    // What a paused game shows (the hint to turn an upright screen) is pictured too.
+    void WhilePaused() override { BeginFrame(); }
 
 private:
     Engine& engine_;
@@ -252,14 +254,15 @@ void addModules(Engine& engine, Options& options, RunFiles files,
     engine.AddModule(ui);
     auto input = std::make_shared<InputModule>(engine, ui->eventSystem());
     engine.AddModule(input);
-    if (window) {
-        auto controls = std::make_shared<WindowControls>(engine, *window);
-        input->windowListener([controls = controls.get()](const SDL_Event& event) { controls->Listen(event); });
+    if (renderModule) {
+        auto controls = std::make_shared<WindowControls>(engine, *renderModule, window);
+        if (window)
+            input->windowListener([controls = controls.get()](const SDL_Event& event) { controls->Listen(event); });
         engine.AddModule(controls);
-        // Pads only where a player sits at a window: a headless run stays the same run
-        // whatever is plugged into the machine.
-        input->StartGamepads();
     }
+    // Pads only where a player sits at a window: a headless run stays the same run whatever is
+    // plugged into the machine.
+    if (window) input->StartGamepads();
     if (files.script) engine.AddModule(std::make_shared<ScriptModule>(engine, std::move(*files.script), *input));
     for (const Application::ModuleFactory& make : extraModules) engine.AddModule(make(engine));
 }

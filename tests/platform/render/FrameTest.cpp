@@ -86,8 +86,11 @@ TEST_F(Window, OpensLandscapeAtTheDefaultSizeAndResizes) {
     EXPECT_FALSE(window.vsync());
     window.ToggleFullscreen();
     EXPECT_TRUE(window.fullscreen());
+    EXPECT_EQ(window.windowSize(), (PixelSize{1024, 768})) << "the dummy driver's screen, whole";
+    EXPECT_EQ(window.size(), (PixelSize{1024, 768}));
     window.ToggleFullscreen();
     EXPECT_FALSE(window.fullscreen());
+    EXPECT_EQ(window.windowSize(), (PixelSize{800, 600})) << "the window as it was";
 }
 
 TEST_F(Window, DrawsExactlyAsOffscreen) {

@@ -42,6 +42,9 @@ public:
     virtual void Wheel(int notches) = 0;
     virtual void Key(const std::string& name) = 0;
     virtual bool Reaches(GameObject&) { return true; }
+    // The key to the window's own controls alone (F11), as the keyboard's keys still reach them
+    // while the game is paused; whether they took it.
+    virtual bool WindowKey(const std::string&) { return false; }
     // The button of player `player`'s pad, pressed and released.
     virtual void Pad(const std::string& button, int player) = 0;
 };

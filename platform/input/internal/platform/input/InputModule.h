@@ -74,6 +74,8 @@ public:
     // A name that names no key is a warning.
     void Key(const std::string& name) override;
     bool Reaches(GameObject& target) override;
+    // F11 to the window's listener; false without a window or for another key.
+    bool WindowKey(const std::string& name) override;
     // A name that names no pad button is a warning.
     void Pad(const std::string& button, int player) override;
 

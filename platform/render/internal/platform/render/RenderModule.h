@@ -47,6 +47,11 @@ public:
     std::uint64_t presents() const { return presents_; }
     std::chrono::steady_clock::time_point presentStarted() const { return presentStarted_; }
 
+    // In place of a frame while the game is paused: the screen filled with `background` and
+    // `text` (a font under the content directory) centred on it, then shown like a frame, with
+    // the screenshots asked for.
+    void DrawCover(std::string_view text, const std::string& font, Color background, Color colour);
+
     void BeginFrame() override;
     void Render() override;
     void EndFrame() override;

@@ -31,8 +31,11 @@ public:
     void windowSize(PixelSize value);
     bool vsync() const { return vsync_; }
     void vsync(bool value);
-    // Desktop fullscreen: the window covers the screen at the desktop's resolution.
-    bool fullscreen() const;
+    // Desktop fullscreen: the window, without its frame, covers the whole screen it is on at the
+    // desktop's resolution; leaving it puts the window back where it was, at its size. It asks
+    // no mode of the window manager, so it fits the screen with any manager or none. Each change
+    // goes into the log and the trace ("window": fullscreen, width, height).
+    bool fullscreen() const { return fullscreen_; }
     void fullscreen(bool value);
     void ToggleFullscreen() { fullscreen(!fullscreen()); }
 
@@ -40,6 +43,9 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     bool vsync_ = true;
+    bool fullscreen_ = false;
+    int restoreX_ = 0, restoreY_ = 0;
+    PixelSize restoreSize_{};
 };
 
 }  // namespace platform
