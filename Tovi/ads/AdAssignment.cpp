@@ -56,7 +56,7 @@ float realClock() {
 }  // namespace
 
 void AdAssignment::ShowAds() {
-    platform::Trace::Emit("ad", {{"op", "slot"}, {"type", "interstitial"}});
+    if (platform::Trace::enabled()) platform::Trace::Emit("ad", {{"op", "slot"}, {"type", "interstitial"}});
     if (isAds) TryShowAds();
 }
 

@@ -7,7 +7,7 @@
 namespace Tovi {
 
 void File::Delete(const std::string& path) {
-    if (std::filesystem::remove(path)) platform::Trace::Emit("file", {{"path", path}, {"op", "delete"}});
+    if (std::filesystem::remove(path) && platform::Trace::enabled()) platform::Trace::Emit("file", {{"path", path}, {"op", "delete"}});
 }
 
 }  // namespace Tovi

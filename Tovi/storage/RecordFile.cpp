@@ -52,7 +52,7 @@ void Write(const std::string& path, std::string_view json, const Device& setting
         platform::Log::Error("Can't write file " + path + ": " + e.what());
         return;
     }
-    platform::Trace::Emit("file", {{"path", path}, {"op", "write"}});
+    if (platform::Trace::enabled()) platform::Trace::Emit("file", {{"path", path}, {"op", "write"}});
 }
 
 bool SetAside(const std::string& path, std::string_view failure) {
@@ -67,7 +67,8 @@ bool SetAside(const std::string& path, std::string_view failure) {
     }
     platform::Log::Error("Can't deserialize, file format not found.\nAttemping create another file. \n" +
                          std::string(failure) + "\n" + path + " is kept as " + copy);
-    platform::Trace::Emit("file", {{"path", path}, {"op", "set-aside"}, {"copy", copy}});
+    if (platform::Trace::enabled())
+        platform::Trace::Emit("file", {{"path", path}, {"op", "set-aside"}, {"copy", copy}});
     return true;
 }
 

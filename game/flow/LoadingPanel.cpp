@@ -32,7 +32,8 @@ void LoadingPanel::Draw() {
     if (drawn_ && drawnFill_ == f) return;
     drawn_ = true;
     drawnFill_ = f;
-    platform::Trace::Emit("loadbar", {{"path", gameObject().path()},
+    if (platform::Trace::enabled())
+        platform::Trace::Emit("loadbar", {{"path", gameObject().path()},
                                       {"fill", f},
                                       {"load", load->fillAmount()},
                                       {"load1", load1->fillAmount()},

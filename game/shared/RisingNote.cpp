@@ -3,6 +3,32 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Time.h"
 
+namespace {
+
+// One coordinate into a parent's units, as the world setter divides it; a scale of 1 divides
+// nothing, so it is left out.
+float intoParent(float value, float position, float scale) {
+    const float moved = value - position;
+    if (scale == 1) return moved;
+    return scale == 0 ? 0.0f : moved / scale;
+}
+
+// The world point `world` in the local units of `parent`'s children when no ancestor turns: the
+// world setter's own sums, root first, without its turns. False when one turns.
+bool intoLocal(const platform::Transform* parent, platform::Vec3 world, platform::Vec3& local) {
+    if (!parent) {
+        local = world;
+        return true;
+    }
+    if (parent->localRotation() != 0 || !intoLocal(parent->parent(), world, local)) return false;
+    const platform::Vec3 at = parent->localPosition(), scale = parent->localScale();
+    local = {intoParent(local.x, at.x, scale.x), intoParent(local.y, at.y, scale.y),
+             intoParent(local.z, at.z, scale.z)};
+    return true;
+}
+
+}  // namespace
+
 void RisingNote::Start() {
     transform().position(position);
     changeValue = endValue - position.y;
@@ -12,7 +38,12 @@ void RisingNote::Update() {
     if (position.y < endValue) {
         // In this order and in single precision; a stopped clock gives a step of 0.
         position.y += changeValue / (duration / platform::Time::deltaTime());
-        transform().position(position);
+        platform::Transform& placement = transform();
+        platform::Vec3 local;
+        if (intoLocal(placement.parent(), position, local))
+            placement.localPosition(local);
+        else
+            placement.position(position);
     } else {
         missed();
         platform::Destroy(&gameObject());

@@ -65,6 +65,7 @@ void AdsModule::Emit(const AdUnit& unit, std::string_view op) const {
 }
 
 void AdsModule::Emit(const AdUnit& unit, std::string_view op, nlohmann::ordered_json details) const {
+    if (!Trace::enabled()) return;
     nlohmann::ordered_json row{{unit.network == "Orbis" ? "placement" : "unit", unit.id}};
     if (unit.format == Format::Banner) row["position"] = unit.banner.position;
     for (auto& [key, value] : details.items()) row[key] = std::move(value);
@@ -73,6 +74,7 @@ void AdsModule::Emit(const AdUnit& unit, std::string_view op, nlohmann::ordered_
 
 void AdsModule::Emit(std::string_view network, std::string_view kind, std::string_view op,
                      nlohmann::ordered_json details) {
+    if (!Trace::enabled()) return;
     nlohmann::ordered_json row{{"network", network}, {"kind", kind}, {"op", op}};
     for (auto& [key, value] : details.items()) row[key] = std::move(value);
     Trace::Emit("ad", std::move(row));

@@ -35,6 +35,7 @@ std::shared_ptr<JavaObject>& vibrator() {
 
 void record(const std::string& className, const JavaObject* target, const std::string& member,
             const std::vector<JavaValue>& args, bool field = false) {
+    if (!Trace::enabled()) return;
     nlohmann::ordered_json list = nlohmann::ordered_json::array();
     for (const JavaValue& a : args) list.push_back(a.describe());
     nlohmann::ordered_json fields{{"class", className}};
@@ -177,7 +178,7 @@ void rumble(std::int64_t milliseconds) {
     if (!pads) return;
     const int player = Gamepads::rumblePlayer();
     if (const int rumbled = pads->Rumble(player, milliseconds))
-        Trace::Emit("rumble", {{"player", player}, {"ms", milliseconds}, {"pads", rumbled}});
+        if (Trace::enabled()) Trace::Emit("rumble", {{"player", player}, {"ms", milliseconds}, {"pads", rumbled}});
 }
 }  // namespace
 

@@ -71,11 +71,13 @@ void Animator::set(std::string_view name, AnimatorValue::Type type, int value) {
     const int index = parameter(name, type);
     if (index < 0) return;
     controller_.parameters[static_cast<size_t>(index)].value = value;
-    nlohmann::ordered_json traced = type == AnimatorValue::Type::Bool ? nlohmann::ordered_json(value != 0)
-                                                                      : nlohmann::ordered_json(value);
-    Trace::Emit(
-        "anim",
-        {{"path", gameObject().path()}, {"parameter", std::string(name)}, {"value", std::move(traced)}});
+    if (Trace::enabled()) {
+        nlohmann::ordered_json traced = type == AnimatorValue::Type::Bool ? nlohmann::ordered_json(value != 0)
+                                                                          : nlohmann::ordered_json(value);
+        Trace::Emit(
+            "anim",
+            {{"path", gameObject().path()}, {"parameter", std::string(name)}, {"value", std::move(traced)}});
+    }
     pick();
 }
 

@@ -24,9 +24,11 @@ void AudioSource::outputAudioMixerGroup(std::shared_ptr<AudioMixerGroup> value) 
 
 void AudioSource::mute(bool value) {
     mute_ = value;
-    nlohmann::ordered_json line = traceLine("mute", clip_.get(), volume_);
-    line["mute"] = value;
-    Trace::Emit("audio", std::move(line));
+    if (Trace::enabled()) {
+        nlohmann::ordered_json line = traceLine("mute", clip_.get(), volume_);
+        line["mute"] = value;
+        Trace::Emit("audio", std::move(line));
+    }
     refresh();
 }
 
@@ -144,7 +146,7 @@ nlohmann::ordered_json AudioSource::traceLine(const char* op, const AudioClip* c
 }
 
 void AudioSource::trace(const char* op, const AudioClip* clip, float volume) const {
-    Trace::Emit("audio", traceLine(op, clip, volume));
+    if (Trace::enabled()) Trace::Emit("audio", traceLine(op, clip, volume));
 }
 
 }  // namespace platform

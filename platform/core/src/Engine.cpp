@@ -88,7 +88,7 @@ GameObject& Engine::CreateObject(std::string name, Transform* parent, Scene* sce
         created.scene_ = scene ? scene : scenes_.activeScene();
         created.scene_->roots_.push_back(&created);
     }
-    if (!created.isTemplate() && !lifecycleSuspended()) Trace::Emit("create", {{"path", created.path()}});
+    if (!created.isTemplate() && !lifecycleSuspended() && Trace::enabled()) Trace::Emit("create", {{"path", created.path()}});
     return created;
 }
 
@@ -132,6 +132,10 @@ void Engine::addToUpdates(Component& c) {
     PLATFORM_ASSERT(c.updateIndex_ < 0, "a component is in the update list at most once");
     c.updateIndex_ = static_cast<int>(updates_.size());
     updates_.push_back(&c);
+    if (!c.started_) {
+        c.startIndex_ = static_cast<int>(starts_.size());
+        starts_.push_back(&c);
+    }
 }
 
 void Engine::removeFromUpdates(Component& c) {
@@ -140,15 +144,25 @@ void Engine::removeFromUpdates(Component& c) {
     updates_[static_cast<size_t>(c.updateIndex_)] = nullptr;
     c.updateIndex_ = -1;
     updatesHaveHoles_ = true;
+    // Started later at its new place in the update list, if it comes back.
+    if (c.startIndex_ >= 0) {
+        starts_[static_cast<size_t>(c.startIndex_)] = nullptr;
+        c.startIndex_ = -1;
+    }
 }
 
+// The components waiting for Start are listed in the order they joined the update list, so they
+// start in update order; those a Start brings to life start in the same frame.
 void Engine::runStarts() {
-    for (size_t i = 0; i < updates_.size(); ++i) {
-        Component* c = updates_[i];
-        if (!c || c->started_ || !c->live_) continue;
+    for (size_t i = 0; i < starts_.size(); ++i) {
+        Component* c = starts_[i];
+        if (!c) continue;
+        starts_[i] = nullptr;
+        c->startIndex_ = -1;
         c->started_ = true;
         if (c->frameHooks_ & kStartHook) Guard(*c, "Start", [c] { c->Start(); });
     }
+    starts_.clear();
 }
 
 void Engine::runUpdates(void (Component::*hook)(), unsigned which) {
@@ -224,7 +238,7 @@ bool Engine::modulesPreparingAhead() const {
 void Engine::SendApplicationPause(bool paused) {
     if (paused == paused_) return;
     paused_ = paused;
-    Trace::Emit("pause", {{"value", paused}});
+    if (Trace::enabled()) Trace::Emit("pause", {{"value", paused}});
     for (GameObject* object : AllObjects(true))
         for (const auto& c : object->components_)
             if (c->awoken_ && !c->destroying_)
@@ -233,7 +247,7 @@ void Engine::SendApplicationPause(bool paused) {
 }
 
 void Engine::SendApplicationQuit() {
-    Trace::Emit("quit", {});
+    if (Trace::enabled()) Trace::Emit("quit", {});
     for (GameObject* object : AllObjects(true))
         for (const auto& c : object->components_)
             if (c->awoken_ && !c->destroying_)
@@ -276,7 +290,7 @@ void Engine::ActivateScene(Scene& scene) {
     const std::vector<GameObject*> roots = scene.roots_;
     for (GameObject* root : roots) {
         if (root->destroying_) continue;
-        root->ForEachInTree([](GameObject& o) { Trace::Emit("create", {{"path", o.path()}}); });
+        if (Trace::enabled()) root->ForEachInTree([](GameObject& o) { Trace::Emit("create", {{"path", o.path()}}); });
         RefreshTree(*root);
     }
 }

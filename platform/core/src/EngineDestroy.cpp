@@ -60,7 +60,7 @@ void Engine::processDestroys(bool all) {
 
 void Engine::retireTree(GameObject& object) {
     if (object.destroying_) return;
-    if (!object.isTemplate() && suspended_ == 0) Trace::Emit("destroy", {{"path", object.path()}});
+    if (!object.isTemplate() && suspended_ == 0 && Trace::enabled()) Trace::Emit("destroy", {{"path", object.path()}});
     // The whole tree is marked before any OnDisable runs, so that none of them sees a live part.
     object.ForEachInTree([](GameObject& o) { o.destroying_ = true; });
     object.ForEachInTree([this](GameObject& o) {

@@ -34,7 +34,7 @@ GameObject& Engine::Instantiate(const GameObject& original, Transform* parent, c
     }();
     if (position) root.transform().position(*position);
     if (rotation) root.transform().rotation(*rotation);
-    root.ForEachInTree([](GameObject& o) { Trace::Emit("create", {{"path", o.path()}}); });
+    if (Trace::enabled()) root.ForEachInTree([](GameObject& o) { Trace::Emit("create", {{"path", o.path()}}); });
     RefreshTree(root);
     return root;
 }

@@ -98,7 +98,7 @@ void Log::Write(LogLevel level, std::string_view text) {
         }
         listener = logListener;
     }
-    Trace::Emit("log", {{"level", levelName(level)}, {"text", text}});
+    if (Trace::enabled()) Trace::Emit("log", {{"level", levelName(level)}, {"text", text}});
     if (listener) listener(level, text);
 }
 

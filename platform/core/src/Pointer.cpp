@@ -24,7 +24,7 @@ void Pointer::Up(GameObject& object, PointerEvent& event) {
 }
 
 void Pointer::ClickOnly(GameObject& object, PointerEvent& event) {
-    Trace::Emit("click", {{"path", object.path()}});
+    if (Trace::enabled()) Trace::Emit("click", {{"path", object.path()}});
     if (PointerHandler* handler = HandlerFor(object)) handler->OnPointerClick(event);
 }
 

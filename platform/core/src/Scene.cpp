@@ -20,6 +20,7 @@ struct SceneManager::Load {
 namespace {
 
 void traceLoad(const char* op, const Scene& scene, nlohmann::ordered_json more = nlohmann::ordered_json::object()) {
+    if (!Trace::enabled()) return;
     nlohmann::ordered_json fields = {{"op", op}, {"name", scene.name()}, {"index", scene.buildIndex()}};
     for (auto& [key, value] : more.items()) fields[key] = std::move(value);
     Trace::Emit("sceneload", std::move(fields));
@@ -61,7 +62,7 @@ bool SceneManager::resolve(int buildIndex, std::string& name) const {
 void SceneManager::LoadScene(const std::string& name) {
     if (!known(name)) return;
     requested_ = name;
-    Trace::Emit("sceneload", {{"op", "start"}, {"name", name}, {"index", BuildIndexOf(name)}, {"async", false}});
+    if (Trace::enabled()) Trace::Emit("sceneload", {{"op", "start"}, {"name", name}, {"index", BuildIndexOf(name)}, {"async", false}});
 }
 
 void SceneManager::LoadScene(int buildIndex) {
@@ -111,7 +112,7 @@ bool SceneManager::prepare(Load& load, const PreparationBudget& budget) {
 void SceneManager::show(Load& load) {
     if (active_) engine_.UnloadScene(*active_);
     active_ = std::move(load.scene);
-    Trace::Emit("scene", {{"name", active_->name()}, {"index", active_->buildIndex()}});
+    if (Trace::enabled()) Trace::Emit("scene", {{"name", active_->name()}, {"index", active_->buildIndex()}});
     engine_.ActivateScene(*active_);
 }
 

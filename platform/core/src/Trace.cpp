@@ -22,6 +22,7 @@ bool Trace::Open(const std::string& path) {
     if (traceFile) std::fclose(traceFile);
     writeError = 0;
     traceFile = std::fopen(path.c_str(), "w");
+    noteEnabled();
     return traceFile != nullptr;
 }
 
@@ -29,6 +30,7 @@ bool Trace::Close(std::string* failure) {
     std::lock_guard lock(traceMutex);
     if (traceFile && std::fclose(traceFile) != 0 && writeError == 0) writeError = errno;
     traceFile = nullptr;
+    noteEnabled();
     const int error = writeError;
     writeError = 0;
     if (error != 0 && failure) *failure = std::strerror(error);
@@ -38,6 +40,7 @@ bool Trace::Close(std::string* failure) {
 void Trace::sink(Sink sink) {
     std::lock_guard lock(traceMutex);
     traceSink = std::move(sink);
+    noteEnabled();
 }
 
 void Trace::clock(Clock clock) {
@@ -45,9 +48,9 @@ void Trace::clock(Clock clock) {
     traceClock = std::move(clock);
 }
 
-bool Trace::enabled() {
-    std::lock_guard lock(traceMutex);
-    return traceFile != nullptr || traceSink != nullptr;
+// Under the trace's lock.
+void Trace::noteEnabled() {
+    enabled_.store(traceFile != nullptr || traceSink != nullptr, std::memory_order_relaxed);
 }
 
 void Trace::Emit(std::string_view ev, nlohmann::ordered_json fields) {

@@ -146,7 +146,7 @@ void ButtonNavigation::LateUpdate() {
 void ButtonNavigation::focus(Button* button) {
     if (button == focused_.get() && marked_ == focused_) return;
     focused_ = button;
-    if (button) Trace::Emit("focus", {{"path", button->gameObject().path()}});
+    if (button && Trace::enabled()) Trace::Emit("focus", {{"path", button->gameObject().path()}});
     placeMarker();
 }
 

@@ -314,7 +314,7 @@ void InputModule::padAdded(int deviceIndex) {
     if (!player) return;
     const std::string name = pads_.nameOf(player);
     Log::Info("input: pad " + std::to_string(player) + " connected (" + name + ")");
-    Trace::Emit("pad", {{"player", player}, {"connected", true}, {"name", name}});
+    if (Trace::enabled()) Trace::Emit("pad", {{"player", player}, {"connected", true}, {"name", name}});
 }
 
 void InputModule::padRemoved(std::int32_t instanceId) {
@@ -324,7 +324,7 @@ void InputModule::padRemoved(std::int32_t instanceId) {
     for (int code = 0; code < PadButton::kCount; ++code)
         events_.Cancel(padPointer(player, PadButton::FromCode(code)));
     Log::Info("input: pad " + std::to_string(player) + " disconnected");
-    Trace::Emit("pad", {{"player", player}, {"connected", false}});
+    if (Trace::enabled()) Trace::Emit("pad", {{"player", player}, {"connected", false}});
 }
 
 void InputModule::stickMoved(std::int32_t instanceId, int axis, int value) {

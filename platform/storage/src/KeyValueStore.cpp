@@ -151,7 +151,7 @@ void KeyValueStore::SetInt(std::string_view key, int value) {
         sqlite::Check(sqlite3_bind_int(statement, 2, value), database_->connection.get(), "binding a value");
         sqlite::Check(sqlite3_step(statement), database_->connection.get(), "writing a key");
     }
-    Trace::Emit("kv", {{"op", "set"}, {"key", std::string(key)}, {"value", value}});
+    if (Trace::enabled()) Trace::Emit("kv", {{"op", "set"}, {"key", std::string(key)}, {"value", value}});
 }
 
 void KeyValueStore::DeleteKey(std::string_view key) {
@@ -162,7 +162,7 @@ void KeyValueStore::DeleteKey(std::string_view key) {
         BindKey(statement, key);
         sqlite::Check(sqlite3_step(statement), database_->connection.get(), "deleting a key");
     }
-    Trace::Emit("kv", {{"op", "delete"}, {"key", std::string(key)}});
+    if (Trace::enabled()) Trace::Emit("kv", {{"op", "delete"}, {"key", std::string(key)}});
 }
 
 const std::filesystem::path& KeyValueStore::path() const {

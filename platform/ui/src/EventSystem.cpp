@@ -24,6 +24,7 @@ namespace {
 constexpr double kSpeedWindow = 0.1;
 
 void tracePointer(std::string_view ev, int pointerId, Vec2 screenPoint, const Component* pressed) {
+    if (!Trace::enabled()) return;
     Trace::Emit(ev, {{"pointer", pointerId},
                      {"x", screenPoint.x},
                      {"y", static_cast<float>(Screen::height()) - screenPoint.y},

@@ -11,7 +11,7 @@ void Image::fillAmount(float value) {
     value = std::clamp(value, 0.0f, 1.0f);
     if (value == fillAmount_) return;
     fillAmount_ = value;
-    TraceWidget(*this, "image", {{"fill", value}});
+    if (Trace::enabled()) TraceWidget(*this, "image", {{"fill", value}});
 }
 
 void Image::Draw(WidgetPainter& painter, const Rect& rect, const Affine2D& localToScreen) const {

@@ -42,7 +42,7 @@ void Slider::set(float minValue, float maxValue, float value) {
     maxValue_ = maxValue;
     value_ = kept;
     if (changed) showValue();
-    if (traced) TraceWidget(*this, "slider", {{"value", value_}, {"max", maxValue_}});
+    if (traced && Trace::enabled()) TraceWidget(*this, "slider", {{"value", value_}, {"max", maxValue_}});
 }
 
 void Slider::showValue() {

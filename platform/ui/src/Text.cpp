@@ -10,7 +10,7 @@ void Text::text(std::string value) {
     if (value == text_) return;
     text_ = std::move(value);
     LayoutChanges::Note();
-    TraceWidget(*this, "text", {{"value", text_}});
+    if (Trace::enabled()) TraceWidget(*this, "text", {{"value", text_}});
 }
 
 void Text::Draw(WidgetPainter& painter, const Rect& rect, const Affine2D& localToScreen) const {

@@ -7,7 +7,7 @@ namespace platform {
 
 void TraceWidget(const Component& widget, std::string_view ev, nlohmann::ordered_json fields) {
     const GameObject& object = widget.gameObject();
-    if (object.isTemplate()) return;
+    if (object.isTemplate() || !Trace::enabled()) return;
     nlohmann::ordered_json line = {{"path", object.path()}};
     for (auto& [key, value] : fields.items()) line[key] = std::move(value);
     Trace::Emit(ev, std::move(line));

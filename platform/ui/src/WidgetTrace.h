@@ -4,6 +4,8 @@
 #include <nlohmann/json.hpp>
 #include <string_view>
 
+#include "platform/core/Trace.h"
+
 namespace platform {
 
 class Component;

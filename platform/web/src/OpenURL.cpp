@@ -32,7 +32,7 @@ bool OpenURL(std::string_view address) {
         return false;
     }
     const std::string url(address);
-    Trace::Emit("url", {{"address", url}});
+    if (Trace::enabled()) Trace::Emit("url", {{"address", url}});
     if (!launching) return true;
 #ifdef __EMSCRIPTEN__
     browser::OpenTab(url);

@@ -80,6 +80,7 @@ private:
     bool destroying_ = false;  // Destroy has been called; nothing runs it any more
     bool removed_ = false;     // OnDestroy has run; the memory goes with its object's list
     int updateIndex_ = -1;  // place in the engine's update list while live
+    int startIndex_ = -1;   // place in the engine's list of those waiting for Start
 };
 
 // The hooks of `T` that are its own (or a base's below Component): a hook that `T` cannot be

@@ -202,6 +202,8 @@ private:
     std::vector<std::shared_ptr<GameObject>> objects_;
     std::vector<Component*> updates_;
     bool updatesHaveHoles_ = false;
+    // Live components in the update list that have not started yet.
+    std::vector<Component*> starts_;
     std::vector<PendingDestroy> pending_;
     std::vector<InvokeEntry> invokes_;
     std::vector<std::shared_ptr<EngineModule>> modules_;

@@ -2,6 +2,7 @@
 // The trace: one JSON object per line for every observable effect of a run, with the frame,
 // scaled time (t) and real time (rt) of the moment it happened. The fields are JSON: a file
 // that builds or reads them includes <nlohmann/json.hpp> itself.
+#include <atomic>
 #include <functional>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
@@ -23,10 +24,15 @@ public:
     static void sink(Sink sink);
     // Fills frame, t and rt; set by the running engine.
     static void clock(Clock clock);
-    static bool enabled();
+    // Whether a trace is being written (a file or a sink): callers ask before they build a row.
+    static bool enabled() { return enabled_.load(std::memory_order_relaxed); }
 
     static void Emit(std::string_view ev, nlohmann::ordered_json fields);
     static void Flush();
+
+private:
+    static void noteEnabled();
+    static inline std::atomic<bool> enabled_{false};
 };
 
 }  // namespace platform
