@@ -147,7 +147,13 @@ void RenderModule::DrawCover(std::string_view text, const std::string& font, Col
 }
 
 void RenderModule::EndFrame() {
+    rested_ = false;
     if (!drawsThisFrame()) return;
+    if (!renderer_.FinishFrame(redraw_ || !screenshots_.empty())) {
+        rested_ = true;
+        return;
+    }
+    redraw_ = false;
     for (const std::string& path : screenshots_)
         if (!renderer_.target().SavePng(path)) ++failedScreenshots_;
     screenshots_.clear();

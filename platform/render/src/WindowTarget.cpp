@@ -57,6 +57,12 @@ void WindowTarget::Present() {
     SDL_RenderPresent(renderer_);
 }
 
+double WindowTarget::refreshInterval() const {
+    SDL_DisplayMode mode;
+    if (SDL_GetWindowDisplayMode(window_, &mode) == 0 && mode.refresh_rate > 0) return 1.0 / mode.refresh_rate;
+    return 1.0 / 60;
+}
+
 PixelSize WindowTarget::windowSize() const {
     PixelSize out;
     SDL_GetWindowSize(window_, &out.width, &out.height);

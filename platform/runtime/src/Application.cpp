@@ -223,6 +223,8 @@ void addModules(Engine& engine, Options& options, RunFiles files,
     // Headless runs load scenes by a fixed number of steps a frame, so they repeat; with a
     // window the loads take a slice of each frame instead.
     if (!options.headless) engine.scenes().preparationBudget({1, kWindowPreparationSeconds});
+    // The frame's work is logged from the start of the first module's frame.
+    if (target && files.frameTimes) engine.AddModule(files.frameTimes->FrameStart());
     AudioSettings audio;
     audio.output = options.headless ? AudioOutput::Null : AudioOutput::Device;
     audio.bufferFrames = options.audioBuffer;
@@ -236,6 +238,10 @@ void addModules(Engine& engine, Options& options, RunFiles files,
     if (target) {
         auto render = std::make_shared<RenderModule>(engine, std::move(target));
         render->drawOnlyForScreenshots(!window);
+#ifndef __EMSCRIPTEN__
+        // A page's canvas is the browser's to pace and show.
+        render->restWhenStill(window != nullptr);
+#endif
         engine.AddModule(render);
         if (options.debugDraw) {
             auto lines = std::make_shared<DebugDraw>();
@@ -257,7 +263,12 @@ void addModules(Engine& engine, Options& options, RunFiles files,
     if (renderModule) {
         auto controls = std::make_shared<WindowControls>(engine, *renderModule, window);
         if (window)
-            input->windowListener([controls = controls.get()](const SDL_Event& event) { controls->Listen(event); });
+            input->windowListener([controls = controls.get(), renderModule](const SDL_Event& event) {
+                controls->Listen(event);
+                // Uncovered, the window shows the last frame again only if it is drawn again.
+                if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED)
+                    renderModule->Redraw();
+            });
         engine.AddModule(controls);
     }
     // Pads only where a player sits at a window: a headless run stays the same run whatever is
@@ -301,9 +312,14 @@ int runFrames(std::shared_ptr<Engine> running, RenderModule* renderModule, const
     const double fps = options.fps.value_or(60.0);
     const double step = fps > 0 ? 1.0 / fps : 0.0;
     const bool capped = !options.headless && options.fps && fps > 0;
+    // A frame that rests shows nothing, so no vsync paces it: the loop waits out the display's
+    // interval itself (--fps paces every frame anyway).
+    const auto* window = renderModule ? dynamic_cast<const WindowTarget*>(&renderModule->renderer().target()) : nullptr;
+    const auto rest = std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(
+        window && !options.fps ? window->refreshInterval() : 0.0));
     // --seconds and --frames count the run's own time and steps, pauses included, so that a run
     // paused for good still ends.
-    auto frame = [running, options, step, steps = 0L, last = std::chrono::steady_clock::now(),
+    auto frame = [running, renderModule, options, step, rest, steps = 0L, last = std::chrono::steady_clock::now(),
                   flushed = std::chrono::steady_clock::now()]() mutable {
         Engine& engine = *running;
         if (engine.quitRequested() || quitSignal) return false;
@@ -328,6 +344,7 @@ int runFrames(std::shared_ptr<Engine> running, RenderModule* renderModule, const
             Trace::Flush();
             flushed = now;
         }
+        if (rest.count() > 0 && renderModule->rested()) std::this_thread::sleep_until(last + rest);
         return true;
     };
 #ifdef __EMSCRIPTEN__

@@ -1,5 +1,8 @@
 #include "FrameTimes.h"
 
+#include <functional>
+#include <utility>
+
 namespace platform {
 namespace {
 
@@ -28,14 +31,38 @@ FrameTimes::~FrameTimes() {
     std::fclose(file_);
 }
 
-void FrameTimes::BeginFrame() {
+namespace {
+
+class Start final : public EngineModule {
+public:
+    explicit Start(std::function<void()> started) : started_(std::move(started)) {}
+    void BeginFrame() override { started_(); }
+
+private:
+    std::function<void()> started_;
+};
+
+}  // namespace
+
+std::shared_ptr<EngineModule> FrameTimes::FrameStart() {
+    return std::make_shared<Start>([this] { started(); });
+}
+
+void FrameTimes::started() {
     frameStart_ = Clock::now();
     if (!first_) first_ = frameStart_;
 }
 
 // Modules end their frames in the order they were added: the render module has presented.
 void FrameTimes::EndFrame() {
-    if (!render_ || render_->presents() == presents_) return;
+    if (!render_ || !first_) return;
+    if (render_->rested()) {
+        std::fprintf(file_, "# rested %ld %.6f %.3f\n", engine_->clock().frameCount,
+                     std::chrono::duration<double>(frameStart_ - *first_).count(),
+                     milliseconds(Clock::now() - frameStart_));
+        return;
+    }
+    if (render_->presents() == presents_) return;
     presents_ = render_->presents();
     const Clock::time_point now = Clock::now();
     std::fprintf(file_, "%ld %.6f %.3f %.3f %.3f %.6f\n", engine_->clock().frameCount,

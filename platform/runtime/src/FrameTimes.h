@@ -9,7 +9,16 @@
 // is the frame from its start to the end of its present, the fifth up to the present, without the
 // wait for vsync. The sixth is when the present returned on the system's monotonic clock
 // (CLOCK_MONOTONIC on Linux), so another process can time its start to the first frame shown.
-// Add it after the render module.
+// A frame's work counts from the start of its first module's frame (FrameStart), so the modules'
+// own frame starts, texture uploads among them, are in it.
+//
+// A window rests while nothing it shows changes: such a frame is not presented, and logs a comment
+// line instead (readers that skip lines starting with '#' see only presented frames):
+//
+//     # rested <frame> <seconds since the first frame began> <ms of the frame's work>
+//
+// The present after rested frames then gives, as its third figure, the time since the last
+// present, rest included. Add it after the render module, and FrameStart before every module.
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -32,12 +41,15 @@ public:
     FrameTimes(const FrameTimes&) = delete;
     FrameTimes& operator=(const FrameTimes&) = delete;
 
-    void BeginFrame() override;
+    // The module that marks each frame's start.
+    std::shared_ptr<EngineModule> FrameStart();
+
     void EndFrame() override;
 
 private:
     using Clock = std::chrono::steady_clock;
     explicit FrameTimes(std::FILE* file) : file_(file) {}
+    void started();
 
     std::FILE* file_;
     Engine* engine_ = nullptr;

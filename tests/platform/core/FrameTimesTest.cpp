@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <time.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -41,6 +42,7 @@ TEST(FrameTimes, OneLineForEachPresentedFrame) {
         std::shared_ptr<platform::FrameTimes> times = platform::FrameTimes::Open((dir.path() / "f.txt").string());
         ASSERT_TRUE(times);
         times->Follow(engine, *render);
+        engine.AddModule(times->FrameStart());
         engine.AddModule(render);
         engine.AddModule(times);
         engine.Step(1.0 / 60);
@@ -72,6 +74,53 @@ TEST(FrameTimes, OneLineForEachPresentedFrame) {
     }
     EXPECT_EQ(frames, (std::vector<long>{1, 2, 4}));
     EXPECT_FALSE(platform::FrameTimes::Open((dir.path() / "missing/f.txt").string()));
+}
+
+// A still screen rests: its frames are not presented and log a comment line with their work,
+// until something drawn changes or a screenshot is asked for.
+TEST(FrameTimes, RestedFramesLogTheirWorkInComments) {
+    platform::test::TemporaryDirectory dir;
+    {
+        platform::Engine engine;
+        auto render = std::make_shared<platform::RenderModule>(
+            engine, std::make_unique<platform::OffscreenTarget>(platform::PixelSize{64, 36}));
+        render->restWhenStill(true);
+        std::shared_ptr<platform::FrameTimes> times = platform::FrameTimes::Open((dir.path() / "f.txt").string());
+        ASSERT_TRUE(times);
+        times->Follow(engine, *render);
+        engine.AddModule(times->FrameStart());
+        engine.AddModule(render);
+        engine.AddModule(times);
+        for (int i = 0; i < 3; ++i) engine.Step(1.0 / 60);
+        EXPECT_EQ(render->presents(), 1u) << "nothing changed after the first frame";
+        render->RequestScreenshot((dir.path() / "shot.png").string());
+        engine.Step(1.0 / 60);
+        EXPECT_EQ(render->presents(), 2u) << "a screenshot's frame is drawn";
+        EXPECT_TRUE(std::filesystem::exists(dir.path() / "shot.png"));
+        render->Redraw();
+        engine.Step(1.0 / 60);
+        EXPECT_EQ(render->presents(), 3u) << "drawn again when the window asks";
+    }
+    std::ifstream in(dir.path() / "f.txt");
+    std::vector<long> presented, rested;
+    for (std::string line; std::getline(in, line);) {
+        std::istringstream fields(line);
+        if (line.starts_with("# rested ")) {
+            std::string hash, word;
+            long frame = 0;
+            double seconds = -1, work = -1;
+            fields >> hash >> word >> frame >> seconds >> work;
+            EXPECT_GE(seconds, 0) << line;
+            EXPECT_GE(work, 0) << line;
+            rested.push_back(frame);
+        } else if (!line.starts_with("#")) {
+            long frame = 0;
+            fields >> frame;
+            presented.push_back(frame);
+        }
+    }
+    EXPECT_EQ(presented, (std::vector<long>{1, 4, 5}));
+    EXPECT_EQ(rested, (std::vector<long>{2, 3}));
 }
 
 }  // namespace

@@ -20,6 +20,7 @@ struct ImageStyle {
     FillMethod fill = FillMethod::None;
     // 0 shows nothing, 1 the whole image.
     float fillAmount = 1;
+    constexpr bool operator==(const ImageStyle&) const = default;
 };
 
 }  // namespace platform

@@ -42,6 +42,13 @@ public:
     void drawOnlyForScreenshots(bool value) { drawOnlyForScreenshots_ = value; }
     // Whether this frame is drawn; the modules that draw after this one ask.
     bool drawsThisFrame() const { return !drawOnlyForScreenshots_ || !screenshots_.empty(); }
+    // A window rests on a still screen: a frame that would draw exactly what the last frame shown
+    // did is neither drawn nor shown (a screenshot's frame always is).
+    void restWhenStill(bool value) { renderer_.keepFrames(value); }
+    // Whether the frame just ended rested; the next frame draws in any case after Redraw (the
+    // window was uncovered).
+    bool rested() const { return rested_; }
+    void Redraw() { redraw_ = true; }
     // Frames shown so far, and when the last one was handed to the target to show (a window
     // waits for vsync there).
     std::uint64_t presents() const { return presents_; }
@@ -74,6 +81,7 @@ private:
     std::vector<std::string> screenshots_;
     int failedScreenshots_ = 0;
     bool drawOnlyForScreenshots_ = false;
+    bool rested_ = false, redraw_ = false;
     std::uint64_t presents_ = 0;
     std::chrono::steady_clock::time_point presentStarted_;
 };

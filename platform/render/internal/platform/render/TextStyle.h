@@ -22,6 +22,7 @@ struct TextStyle {
     TextFit fit = TextFit::Overflow;
     // The box the text fits into, in pixels (for every fit but Overflow).
     int boxWidth = 0, boxHeight = 0;
+    bool operator==(const TextStyle&) const = default;
 };
 
 }  // namespace platform

@@ -30,6 +30,8 @@ public:
     PixelSize windowSize() const;
     void windowSize(PixelSize value);
     bool vsync() const { return vsync_; }
+    // Seconds between the display's refreshes (1/60 where the display does not say).
+    double refreshInterval() const;
     void vsync(bool value);
     // Desktop fullscreen: the window, without its frame, covers the whole screen it is on at the
     // desktop's resolution; leaving it puts the window back where it was, at its size. It asks
