@@ -60,17 +60,22 @@ void PlayerSongList::navigable(const platform::GameObject& original, platform::G
             marker->SetParent(nullptr, false);
             platform::Destroy(&marker->gameObject());
         }
-    auto& buttons = navigation->buttons;
+    // The original's buttons in the navigation's order: a shipped entry's are looked for once,
+    // after that each original is the last copy, whose buttons are known.
+    if (!originalButtonsKnown_) {
+        for (const auto& button : navigation->buttons)
+            if (button && button->transform().parent() == &from) originalButtons_.push_back(button);
+        originalButtonsKnown_ = true;
+    }
     std::vector<platform::Ref<platform::Button>> copied;
-    std::size_t after = 0;
-    for (std::size_t i = 0; i < buttons.size(); ++i) {
-        if (!buttons[i] || buttons[i]->transform().parent() != &from) continue;
-        if (platform::Transform* child = copy.transform().GetChild(buttons[i]->transform().GetSiblingIndex()))
+    for (const auto& original : originalButtons_) {
+        if (!original) continue;
+        if (platform::Transform* child = copy.transform().GetChild(original->transform().GetSiblingIndex()))
             if (auto* button = child->gameObject().GetComponent<platform::Button>()) copied.emplace_back(button);
-        after = i + 1;
     }
     if (copied.empty()) return;
-    buttons.insert(buttons.begin() + static_cast<std::ptrdiff_t>(after), copied.begin(), copied.end());
+    navigation->InsertAfter(originalButtons_.back().get(), copied);
+    originalButtons_ = std::move(copied);
 }
 
 void PlayerSongList::Awake() {

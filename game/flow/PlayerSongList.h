@@ -7,6 +7,7 @@
 // Their buttons join the screen's navigation after the shipped ones, so that keys and pads move
 // through them too.
 #include <memory>
+#include <vector>
 
 #include "game/flow/PlayerSongs.h"
 #include "platform/core/Component.h"
@@ -14,6 +15,9 @@
 #include "platform/reflect/Fields.h"
 
 class SongItem;
+namespace platform {
+class Button;
+}
 
 class PlayerSongList : public platform::Behaviour {
 public:
@@ -31,6 +35,9 @@ private:
     void navigable(const platform::GameObject& original, platform::GameObject& copy);
 
     std::unique_ptr<PlayerSongs> songs_;
+    // The buttons of the entry the next copy is made from, in the navigation's order.
+    std::vector<platform::Ref<platform::Button>> originalButtons_;
+    bool originalButtonsKnown_ = false;
     platform::Ref<SongItem> last_;
     int lastId_ = 0;
 };

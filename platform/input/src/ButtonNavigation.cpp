@@ -2,6 +2,9 @@
 
 #include <SDL_gamecontroller.h>
 #include <SDL_scancode.h>
+
+#include <algorithm>
+#include <iterator>
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Engine.h"
@@ -100,7 +103,26 @@ void ButtonNavigation::reveal(const Button& button) {
     if (ScrollList* list = ScrollList::Holding(object)) list->Show(object);
 }
 
+void ButtonNavigation::InsertAfter(const Button* after, const std::vector<Ref<Button>>& added) {
+    if (waiting_.empty() || !after || waiting_.back() != after) {
+        settle();
+        const auto at = std::find_if(buttons.begin(), buttons.end(), [after](const Ref<Button>& b) {
+            return after && b == after;
+        });
+        waitingAt_ = at == buttons.end() ? buttons.size() : static_cast<std::size_t>(at - buttons.begin()) + 1;
+    }
+    waiting_.insert(waiting_.end(), added.begin(), added.end());
+}
+
+void ButtonNavigation::settle() {
+    if (waiting_.empty()) return;
+    const auto at = buttons.begin() + static_cast<std::ptrdiff_t>(std::min(waitingAt_, buttons.size()));
+    buttons.insert(at, std::make_move_iterator(waiting_.begin()), std::make_move_iterator(waiting_.end()));
+    waiting_.clear();
+}
+
 GameObject* ButtonNavigation::Go(Move move, const EventSystem& events) {
+    settle();
     if (move == Move::Press) {
         Button* button = focused_.get();
         return button && canFocus(*button) && uncovered(*button, events) ? &button->gameObject() : nullptr;
@@ -134,6 +156,7 @@ void ButtonNavigation::LateUpdate() {
         if (marked_ != focused_) placeMarker();
         return;
     }
+    settle();
     const int count = static_cast<int>(buttons.size());
     Button* first = nullptr;
     for (int i = 0; i < count && !first; ++i) {

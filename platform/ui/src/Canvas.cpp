@@ -60,7 +60,7 @@ Affine2D Canvas::WorldToScreen() const {
     return {xAxis.x, xAxis.y, yAxis.x, yAxis.y, origin.x, origin.y};
 }
 
-void Canvas::LayOut(const LayoutVisit& visit) {
+void Canvas::LayOut(const LayoutVisit& visit, bool inactiveToo) {
     const Vec2 screen = screenSize();
     float scale = scaleFactor();
     Vec3 centre{screen.x / 2, screen.y / 2, 0};
@@ -80,7 +80,7 @@ void Canvas::LayOut(const LayoutVisit& visit) {
     const bool active = gameObject().activeInHierarchy();
     if (active && visit) visit(gameObject(), area);
     const std::vector<Transform*> children = placement.children();
-    for (Transform* child : children) LayOutTree(child->gameObject(), area, active, visit);
+    for (Transform* child : children) LayOutTree(child->gameObject(), area, active, visit, inactiveToo);
 }
 
 void Canvas::OnEnable() {

@@ -17,7 +17,10 @@ Rect LocalRect(const GameObject& object) {
     return own ? own->RectIn(parentRect) : parentRect;
 }
 
-void LayOutTree(GameObject& object, const Rect& parentRect, bool parentActive, const LayoutVisit& visit) {
+void LayOutTree(GameObject& object, const Rect& parentRect, bool parentActive, const LayoutVisit& visit,
+                bool inactiveToo) {
+    const bool active = parentActive && object.activeSelf();
+    if (!active && !inactiveToo) return;
     Rect rect = parentRect;
     if (const RectTransform* own = object.GetComponent<RectTransform>()) {
         const Vec2 pivot = own->PivotIn(parentRect);
@@ -25,10 +28,9 @@ void LayOutTree(GameObject& object, const Rect& parentRect, bool parentActive, c
         transform.localPosition({pivot.x, pivot.y, transform.localPosition().z});
         rect = own->RectIn(parentRect);
     }
-    const bool active = parentActive && object.activeSelf();
     if (active && visit) visit(object, rect);
     const std::vector<Transform*> children = object.transform().children();
-    for (Transform* child : children) LayOutTree(child->gameObject(), rect, active, visit);
+    for (Transform* child : children) LayOutTree(child->gameObject(), rect, active, visit, inactiveToo);
 }
 
 Rect MappedBounds(const Rect& rect, const Affine2D& map) {

@@ -103,11 +103,17 @@ void ScrollList::LateUpdate() {
 void ScrollList::layOut() {
     const int count = transform().childCount();
     if (count == laidChildren_ && first_ == laidFirst_) return;
+    const std::vector<Transform*>& children = transform().children();
+    // Rows added after those laid out, the window where it was: only they are placed.
+    const bool appended = laidChildren_ > rows && first_ == laidFirst_ && count > laidChildren_ &&
+                          std::equal(laid_.begin(), laid_.end(), children.begin());
+    const int from = appended ? laidChildren_ : 0;
     laidChildren_ = count;
     laidFirst_ = first_;
     showBar();
+    laid_.assign(children.begin(), children.end());
     if (count <= rows) return;
-    for (int i = 0; i < count; ++i) {
+    for (int i = from; i < count; ++i) {
         GameObject& row = transform().GetChild(i)->gameObject();
         auto* rect = row.GetComponent<RectTransform>();
         if (!rect) continue;

@@ -40,11 +40,13 @@ void WidgetList::Refresh() {
         const Camera* camera = laid.canvas->camera();
         const Vec3 cameraAt = camera ? camera->transform().position() : Vec3{};
         const float cameraSize = camera ? camera->orthographicSize() : 0;
-        if (laid.laidOut && laid.changes == changes && laid.hierarchy == hierarchy &&
-            laid.screenWidth == Screen::width() && laid.screenHeight == Screen::height() &&
-            laid.camera == camera && laid.cameraAt == cameraAt && laid.cameraSize == cameraSize)
-            continue;
-        layOut(laid);
+        const bool placed = laid.laidOut && laid.screenWidth == Screen::width() &&
+                            laid.screenHeight == Screen::height() && laid.camera == camera &&
+                            laid.cameraAt == cameraAt && laid.cameraSize == cameraSize;
+        if (placed && laid.changes == changes && laid.hierarchy == hierarchy) continue;
+        // What is hidden is laid out as it comes alive, unless the canvas itself moved or grew: a
+        // list of thousands of hidden rows costs nothing while it changes.
+        layOut(laid, !placed);
         laid.laidOut = true;
         laid.changes = changes;
         laid.hierarchy = hierarchy;
@@ -56,12 +58,14 @@ void WidgetList::Refresh() {
     }
 }
 
-void WidgetList::layOut(Laid& laid) {
+void WidgetList::layOut(Laid& laid, bool inactiveToo) {
     laid.widgets.clear();
-    laid.canvas->LayOut([&laid](GameObject& object, const Rect& rect) {
-        for (Graphic* graphic : object.GetComponents<Graphic>())
-            if (graphic->isActiveAndEnabled()) laid.widgets.push_back({graphic, rect});
-    });
+    laid.canvas->LayOut(
+        [&laid](GameObject& object, const Rect& rect) {
+            for (Graphic* graphic : object.GetComponents<Graphic>())
+                if (graphic->isActiveAndEnabled()) laid.widgets.push_back({graphic, rect});
+        },
+        inactiveToo);
 }
 
 std::vector<Widget> WidgetList::Current() {

@@ -56,6 +56,11 @@ public:
     GameObject* Pad(PadButton button, const EventSystem& events);
 
     Ref<Button> focused() const { return focused_; }
+    // Puts `added` into `buttons` just after `after` (at the end when it is not there). Buttons
+    // added each just after the last ones added wait in a run of their own, put into `buttons`
+    // when the focus next moves on them, so that a list growing by thousands of rows costs the
+    // same for each.
+    void InsertAfter(const Button* after, const std::vector<Ref<Button>>& added);
 
     void OnEnable() override;
     void LateUpdate() override;
@@ -71,8 +76,12 @@ private:
     bool uncovered(const Button& button, const EventSystem& events) const;
     void focus(Button* button);
     void placeMarker();
+    // The waiting run into `buttons`.
+    void settle();
 
     Ref<Button> focused_;
+    std::vector<Ref<Button>> waiting_;
+    std::size_t waitingAt_ = 0;
     Ref<Button> marked_;
 };
 

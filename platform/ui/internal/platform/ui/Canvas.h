@@ -77,9 +77,11 @@ public:
     Affine2D WorldToScreen() const;
     // The camera it stands in front of; nullptr for an overlay.
     const Camera* camera() const;
-    // Places its object over the screen and lays out everything under it; `visit` sees each
-    // object that is active in the hierarchy, this one first, with its rectangle.
-    void LayOut(const LayoutVisit& visit = {});
+    // Places its object over the screen and lays out everything under it, or only what is active
+    // in the hierarchy when `inactiveToo` is false (an object laid out then is laid out again as it
+    // comes alive); `visit` sees each object that is active in the hierarchy, this one first,
+    // with its rectangle.
+    void LayOut(const LayoutVisit& visit = {}, bool inactiveToo = true);
 
     void OnEnable() override;
 

@@ -16,9 +16,11 @@ using LayoutVisit = std::function<void(GameObject& object, const Rect& rect)>;
 // The rectangle `object` lays its children out in, in its local units.
 Rect LocalRect(const GameObject& object);
 
-// Writes the local position of `object` and of everything under it (inactive objects too, so
-// that a panel shown later is already in place), with `parentRect` around the parent's pivot.
-void LayOutTree(GameObject& object, const Rect& parentRect, bool parentActive, const LayoutVisit& visit);
+// Writes the local position of `object` and of everything under it (inactive objects too unless
+// `inactiveToo` is false, so that a panel shown later is already in place), with `parentRect`
+// around the parent's pivot.
+void LayOutTree(GameObject& object, const Rect& parentRect, bool parentActive, const LayoutVisit& visit,
+                bool inactiveToo = true);
 
 // Bounds of `rect` carried by `map`.
 Rect MappedBounds(const Rect& rect, const Affine2D& map);

@@ -12,6 +12,8 @@
 // rows are hidden.
 //
 //     {"type": "ScrollList", "rows": 3, "spacing": 110, "bar": "UI/List/Bar/Thumb"}
+#include <vector>
+
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/reflect/Fields.h"
@@ -21,6 +23,7 @@ namespace platform {
 
 class Engine;
 class GameObject;
+class Transform;
 
 class ScrollList : public Behaviour {
 public:
@@ -70,6 +73,8 @@ private:
     int first_ = 0;
     int laidFirst_ = 0;
     int laidChildren_ = -1;
+    // The children as they were laid out.
+    std::vector<const Transform*> laid_;
     bool topKnown_ = false;
     float top_ = 0;
     float velocity_ = 0;  // rows a second, while gliding

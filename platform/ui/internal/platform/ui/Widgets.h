@@ -57,7 +57,7 @@ private:
         Vec3 cameraAt = {};
         float cameraSize = 0;
     };
-    void layOut(Laid& laid);
+    void layOut(Laid& laid, bool inactiveToo);
 
     const Engine& engine_;
     std::vector<Laid> canvases_;
