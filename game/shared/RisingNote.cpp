@@ -27,6 +27,13 @@ bool intoLocal(const platform::Transform* parent, platform::Vec3 world, platform
     return true;
 }
 
+// The usual field: notes under one unturned, unscaled object at the root, so a point in its
+// units is the world point less its position.
+bool underPlainRoot(const platform::Transform* parent) {
+    return parent && !parent->parent() && parent->localRotation() == 0 &&
+           parent->localScale() == platform::Vec3{1, 1, 1};
+}
+
 }  // namespace
 
 void RisingNote::Start() {
@@ -39,8 +46,11 @@ void RisingNote::Update() {
         // In this order and in single precision; a stopped clock gives a step of 0.
         position.y += changeValue / (duration / platform::Time::deltaTime());
         platform::Transform& placement = transform();
+        const platform::Transform* parent = placement.parent();
         platform::Vec3 local;
-        if (intoLocal(placement.parent(), position, local))
+        if (underPlainRoot(parent))
+            placement.localPosition(position - parent->localPosition());
+        else if (intoLocal(parent, position, local))
             placement.localPosition(local);
         else
             placement.position(position);
