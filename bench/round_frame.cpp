@@ -1,11 +1,14 @@
 // The single-player round's frame cost, headless with nothing drawn: the shipped round scene in
-// play with 10, 100 and 1,000 notes rising on the field, without and with a tap on every lane
-// each frame.
+// play with 10, 100 and 1,000 notes rising on the field at a round's pace, without and with a tap
+// on every lane each frame. So that none reaches the top, the notes go back to where they started
+// once a lap (under a second of rising): that frame's extra work is spread over the lap's frames.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 #include "Tovi/Audio/Audio.h"
 #include "game/Registration.h"
@@ -27,6 +30,8 @@
 namespace {
 
 constexpr double frame = 1.0 / 60;
+// Seconds a note takes from the bottom of the field to the top, about a first week's pace.
+constexpr float travel = 3;
 
 struct Round {
     explicit Round(int notes) {
@@ -51,8 +56,8 @@ struct Round {
         fill(notes);
     }
 
-    // The spawner stopped and the field filled with notes spread below the check points, so
-    // slow that none reaches the top while the benchmark runs.
+    // The spawner stopped and the field filled with notes spread over its lower part, rising at
+    // the round's pace.
     void fill(int notes) {
         GameControllerLumbra& game = *GameControllerLumbra::Instance;
         game.gameState = GameControllerLumbra::GameState::PAUSE;
@@ -61,19 +66,25 @@ struct Round {
             platform::Destroy(&note->gameObject());
         step(frame);
         const float bottom = game.noteParent->transform().position().y;
+        const float top = game.borderTop->transform().position().y;
+        constexpr float spread = 6;
+        // A lap ends a little before the highest note would reach the top.
+        lapFrames = static_cast<int>(0.9 * (top - bottom - spread) / (top - bottom) * travel / frame);
+        if (lapFrames < 1) throw std::runtime_error("the field is too short for the notes' spread");
         for (int i = 0; i < notes; ++i) {
             platform::GameObject& copy = platform::Instantiate(*game.listNotes[static_cast<size_t>(i % 4)],
                                                                &game.noteParent->transform());
             auto* note = copy.GetComponent<NoteLumbra>();
-            note->endValue = game.borderTop->transform().position().y;
-            note->duration = 1e6f;
+            note->endValue = top;
+            note->duration = travel;
             const float x =
                 ForLane(note->typeNote, game.checkLeft, game.checkUp, game.checkDown, game.checkRight)
                     ->transform()
                     .position()
                     .x;
             note->position = {
-                x, bottom + 6.0f * static_cast<float>((i * 7919) % notes) / static_cast<float>(notes), 0};
+                x, bottom + spread * static_cast<float>((i * 7919) % notes) / static_cast<float>(notes), 0};
+            starts.emplace_back(note, note->position);
         }
         game.gameState = GameControllerLumbra::GameState::PLAYING;
         step(frame);
@@ -83,12 +94,25 @@ struct Round {
         for (double t = 0; t < seconds - 1e-9; t += frame) engine.Step(frame);
     }
 
+    // One frame of the benchmark: the notes back at their starts once a lap.
+    void frameOfLap() {
+        if (++lapFrame == lapFrames) {
+            lapFrame = 0;
+            for (auto& [note, start] : starts)
+                if (note) note->position = start;
+        }
+        engine.Step(frame);
+    }
+
     platform::Engine engine;
+    // A tap passes the notes it meets, so the tapping cases thin out as they run.
+    std::vector<std::pair<platform::Ref<NoteLumbra>, platform::Vec3>> starts;
+    int lapFrames = 0, lapFrame = 0;
 };
 
 void RoundFrame(benchmark::State& state) {
     Round round(static_cast<int>(state.range(0)));
-    for (auto _ : state) round.engine.Step(frame);
+    for (auto _ : state) round.frameOfLap();
 }
 BENCHMARK(RoundFrame)->Arg(10)->Arg(100)->Arg(1000);
 
@@ -100,7 +124,7 @@ void RoundFrameTappingEveryLane(benchmark::State& state) {
         game.RaycastUp();
         game.RaycastDown();
         game.RaycastRight();
-        round.engine.Step(frame);
+        round.frameOfLap();
     }
 }
 BENCHMARK(RoundFrameTappingEveryLane)->Arg(10)->Arg(100)->Arg(1000);
