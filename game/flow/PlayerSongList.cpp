@@ -1,6 +1,7 @@
 #include "game/flow/PlayerSongList.h"
 
 #include <charconv>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -89,25 +90,37 @@ void PlayerSongList::Awake() {
 
 void PlayerSongList::Update() {
     if (!songs_) return;
-    PlayerSong song;
-    for (int i = 0; i < kSongsPerFrame; ++i) {
-        if (!last_ || !songs_->Next(song)) {
-            songs_.reset();
-            return;
+    if (gameObject().engine().scenes().preparationBudget().seconds <= 0) {
+        for (int i = 0; i < kSongsPerFrame && addNext(); ++i) {
         }
-        platform::GameObject& copy = platform::Instantiate(last_->gameObject(), &transform());
-        navigable(last_->gameObject(), copy);
-        auto* entry = copy.GetComponent<SongItem>();
-        entry->iD = idOf(++lastId_);
-        copy.name(entry->iD);
-        entry->nameSong = song.name;
-        std::error_code unknown;
-        const std::uintmax_t bytes = std::filesystem::file_size(song.inst, unknown);
-        entry->songKey = OwnSongKey(song.inst.filename().string(), unknown ? 0 : bytes);
-        entry->isLock = false;
-        showPlay(copy);
-        entry->instClip = clipOf(song.inst);
-        entry->voiceClip = clipOf(song.voice);
-        last_ = entry;
+        return;
     }
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point until =
+        Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kSecondsPerFrame));
+    while (addNext() && Clock::now() < until) {
+    }
+}
+
+bool PlayerSongList::addNext() {
+    PlayerSong song;
+    if (!last_ || !songs_->Next(song)) {
+        songs_.reset();
+        return false;
+    }
+    platform::GameObject& copy = platform::Instantiate(last_->gameObject(), &transform());
+    navigable(last_->gameObject(), copy);
+    auto* entry = copy.GetComponent<SongItem>();
+    entry->iD = idOf(++lastId_);
+    copy.name(entry->iD);
+    entry->nameSong = song.name;
+    std::error_code unknown;
+    const std::uintmax_t bytes = std::filesystem::file_size(song.inst, unknown);
+    entry->songKey = OwnSongKey(song.inst.filename().string(), unknown ? 0 : bytes);
+    entry->isLock = false;
+    showPlay(copy);
+    entry->instClip = clipOf(song.inst);
+    entry->voiceClip = clipOf(song.voice);
+    last_ = entry;
+    return true;
 }

@@ -3,7 +3,9 @@
 // ScrollList lays them out): each a copy of the last shipped entry, free to play, named after its song, with
 // an id that goes on from the shipped ones ("04" after "03"). Its tracks are clips that read
 // nothing until the song is picked. The list shows at once with the shipped songs, and the
-// player's come a few a frame, so that hundreds of them keep the screen moving while they come.
+// player's come a few a frame (a fixed number where scenes load by fixed steps, so that a run
+// repeats; with a window as many as a slice of the frame allows), so that thousands of them keep
+// the screen moving while they come.
 // Their buttons join the screen's navigation after the shipped ones, so that keys and pads move
 // through them too.
 #include <memory>
@@ -23,8 +25,10 @@ class PlayerSongList : public platform::Behaviour {
 public:
     static auto fieldList() { return platform::reflect::fields(); }
 
-    // Songs read and put on the list in one frame.
+    // Songs read and put on the list in one frame where scenes load by fixed steps.
     static constexpr int kSongsPerFrame = 4;
+    // Real time a frame gives the list otherwise.
+    static constexpr double kSecondsPerFrame = 0.002;
 
     void Awake() override;
     void Update() override;
@@ -32,6 +36,8 @@ public:
     bool complete() const { return !songs_; }
 
 private:
+    // Reads the next song and puts it on the list; false when none is left.
+    bool addNext();
     void navigable(const platform::GameObject& original, platform::GameObject& copy);
 
     std::unique_ptr<PlayerSongs> songs_;

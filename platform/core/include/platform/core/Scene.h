@@ -70,6 +70,7 @@ public:
     void preparer(Preparer preparer) { preparer_ = std::move(preparer); }
     // How much of each frame an asynchronous load may take.
     void preparationBudget(PreparationBudget budget) { budget_ = budget; }
+    const PreparationBudget& preparationBudget() const { return budget_; }
 
     Scene* activeScene() const { return active_.get(); }
     // Objects marked to survive scene loads live here.
