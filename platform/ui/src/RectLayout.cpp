@@ -29,8 +29,9 @@ void LayOutTree(GameObject& object, const Rect& parentRect, bool parentActive, c
         rect = own->RectIn(parentRect);
     }
     if (active && visit) visit(object, rect);
-    const std::vector<Transform*> children = object.transform().children();
-    for (Transform* child : children) LayOutTree(child->gameObject(), rect, active, visit, inactiveToo);
+    // Laying out moves nothing in the tree, so the children are walked in place.
+    for (Transform* child : object.transform().children())
+        LayOutTree(child->gameObject(), rect, active, visit, inactiveToo);
 }
 
 Rect MappedBounds(const Rect& rect, const Affine2D& map) {

@@ -28,8 +28,13 @@ void WidgetList::Refresh() {
     const std::uint64_t changes = LayoutChanges::count();
     const std::uint64_t hierarchy = Transform::hierarchyChanges();
     if (!listed_ || changes != listedAtChanges_ || hierarchy != listedAtHierarchy_) {
+        // A canvas listed before keeps what it was laid out for, so that only what changed in it
+        // is laid out again.
         std::vector<Laid> canvases;
-        for (Canvas* canvas : RootCanvases(engine_)) canvases.push_back(Laid{.canvas = canvas});
+        for (Canvas* canvas : RootCanvases(engine_)) {
+            const auto known = std::ranges::find(canvases_, canvas, &Laid::canvas);
+            canvases.push_back(known != canvases_.end() ? std::move(*known) : Laid{.canvas = canvas});
+        }
         canvases_ = std::move(canvases);
         listed_ = true;
         listedAtChanges_ = changes;
@@ -62,8 +67,9 @@ void WidgetList::layOut(Laid& laid, bool inactiveToo) {
     laid.widgets.clear();
     laid.canvas->LayOut(
         [&laid](GameObject& object, const Rect& rect) {
-            for (Graphic* graphic : object.GetComponents<Graphic>())
-                if (graphic->isActiveAndEnabled()) laid.widgets.push_back({graphic, rect});
+            for (const auto& component : object.components())
+                if (auto* graphic = ComponentCast<Graphic>(component.get()); graphic && graphic->isActiveAndEnabled())
+                    laid.widgets.push_back({graphic, rect});
         },
         inactiveToo);
 }
