@@ -1,6 +1,7 @@
 #include "platform/animation/Animator.h"
 
 #include <cmath>
+#include <cstdint>
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Engine.h"
@@ -52,7 +53,10 @@ void Animator::Update() {
     if (clock.frameCount == enteredFrame_) return;
     elapsed_ += clock.deltaTime;
     const double shown = std::floor((elapsed_ + Clock::tolerance) * state.frameRate);
-    const int frame = static_cast<int>(std::fmod(shown, static_cast<double>(state.frames.size())));
+    // A whole number of frames: while it is exact in a double, the remainder is an integer's.
+    const int frame = shown >= 0 && shown < 0x1p53
+                          ? static_cast<int>(static_cast<std::uint64_t>(shown) % state.frames.size())
+                          : static_cast<int>(std::fmod(shown, static_cast<double>(state.frames.size())));
     if (frame == frame_) return;
     frame_ = frame;
     if (auto* renderer = GetComponent<SpriteRenderer>())

@@ -17,7 +17,8 @@ double clampFrame(double frame, double frames) {
 bool reachedEnd(double& frame, double frames, bool loop) {
     if (frame < frames) return false;
     if (!loop) return true;
-    frame = std::fmod(frame, frames);
+    // Within a second lap the remainder is the difference, exactly; fmod takes far longer.
+    frame = frame < 2 * frames ? frame - frames : std::fmod(frame, frames);
     return false;
 }
 
