@@ -1,8 +1,11 @@
-// Audio latency and mixing cost. The device buffer is the latency the mix adds: a sound committed
-// at the end of a frame is heard after at most one buffer. Without a sound card there is no
-// latency to report, and the device cases say "none".
+// Audio latency and mixing cost. CommitToFirstMix times a voice from its commit at the end of a
+// frame to the first buffer the device's thread mixes it into: that is when the sound starts on
+// its way, not when it is heard, which is up to one buffer (buffer_ms) later again, plus whatever
+// the sound server and the hardware add, which no program sees. Without a sound card there is
+// nothing to time, and the device cases say "none".
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <memory>
@@ -21,8 +24,9 @@ std::shared_ptr<const PcmBuffer> tone(std::size_t frames) {
 }
 
 // Per iteration: from the commit of a new voice to the first buffer that mixes it. Counters: the
-// buffer asked for and the one the device gave, in frames and milliseconds.
-void DeviceLatency(benchmark::State& state) {
+// buffer asked for and the one the device gave, in frames and milliseconds, and the most the mix
+// adds before the sound is heard (the time to the mix and one buffer), in milliseconds.
+void CommitToFirstMix(benchmark::State& state) {
     Log::quiet(true);
     const int asked = static_cast<int>(state.range(0));
     AudioSystem::Start({.output = AudioOutput::Device, .bufferFrames = asked});
@@ -34,22 +38,27 @@ void DeviceLatency(benchmark::State& state) {
     }
     VoiceMixer& mixer = AudioSystem::mixer();
     const auto pcm = tone(kSampleRate);
+    double toMix = 0;
     for (auto _ : state) {
         const VoiceId voice = mixer.Play(pcm, {});
         const auto start = std::chrono::steady_clock::now();
         AudioSystem::EndFrame();
         while (mixer.state(voice).frame == 0) std::this_thread::yield();
-        state.SetIterationTime(
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        toMix += seconds;
+        state.SetIterationTime(seconds);
         mixer.Stop(voice);
         AudioSystem::EndFrame();
     }
     state.counters["asked_frames"] = asked;
     state.counters["buffer_frames"] = AudioSystem::bufferFrames();
     state.counters["buffer_ms"] = AudioSystem::bufferMilliseconds();
+    state.counters["mixed_and_buffered_ms"] =
+        toMix * 1000 / static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1)) +
+        AudioSystem::bufferMilliseconds();
     AudioSystem::Shutdown();
 }
-BENCHMARK(DeviceLatency)->Arg(256)->Arg(1024)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(CommitToFirstMix)->Arg(256)->Arg(1024)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // One 256-frame buffer with N voices; `cpu_per_second` is the work for each second of sound.
 void MixBuffer(benchmark::State& state) {
