@@ -4,6 +4,7 @@
 #include <tuple>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "ImageAssets.h"
 #include "platform/render/EarlyImages.h"
@@ -56,13 +57,21 @@ const std::vector<RendererComponent*>& RenderModule::drawOrder() {
     const std::uint64_t hierarchy = Transform::hierarchyChanges();
     const std::uint64_t sorting = RendererComponent::sortingChanges();
     if (sorted_ && hierarchy == sortedAtHierarchy_ && sorting == sortedAtSorting_) return drawOrder_;
-    // Hierarchy order: each object's place in a depth-first walk, then the component's own.
-    std::unordered_map<const GameObject*, std::size_t> place;
-    std::size_t next = 0;
-    for (const GameObject* object : engine_.AllObjects(true)) place[object] = next++;
+    // Hierarchy order, as a depth-first walk meets the objects, then the component's own: each
+    // drawn object's path of places from its scene's roots down, so that only the children of
+    // its ancestors are counted, never a list of thousands that draws nothing.
+    std::unordered_map<const GameObject*, std::size_t> roots;
+    for (const GameObject* root : engine_.RootObjects()) roots.emplace(root, roots.size());
+    std::unordered_map<const Transform*, std::unordered_map<const Transform*, std::size_t>> places;
+    auto placeOf = [&places](const Transform& child) {
+        auto& siblings = places[child.parent()];
+        if (siblings.empty())
+            for (const Transform* sibling : child.parent()->children()) siblings.emplace(sibling, siblings.size());
+        return siblings[&child];
+    };
     struct Key {
         int sortingOrder;
-        std::size_t object;
+        std::vector<std::size_t> path;  // empty: outside the loaded scenes, after all others
         std::size_t component;
     };
     std::vector<std::pair<Key, RendererComponent*>> keyed;
@@ -72,14 +81,26 @@ const std::vector<RendererComponent*>& RenderModule::drawOrder() {
         const auto& components = object.components();
         const auto at =
             std::find_if(components.begin(), components.end(), [r](const auto& c) { return c.get() == r; });
-        const auto found = place.find(&object);
-        keyed.push_back({{r->sortingOrder(), found == place.end() ? next : found->second,
-                          static_cast<std::size_t>(at - components.begin())},
-                         r});
+        std::vector<std::size_t> path;
+        const Transform* t = &object.transform();
+        for (; t->parent(); t = t->parent()) path.push_back(placeOf(*t));
+        const auto root = roots.find(&t->gameObject());
+        if (root != roots.end()) {
+            path.push_back(root->second);
+            std::reverse(path.begin(), path.end());
+        } else {
+            path.clear();
+        }
+        keyed.push_back({{r->sortingOrder(), std::move(path), static_cast<std::size_t>(at - components.begin())}, r});
     }
     std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
-        return std::tie(a.first.sortingOrder, a.first.object, a.first.component) <
-               std::tie(b.first.sortingOrder, b.first.object, b.first.component);
+        const Key& x = a.first;
+        const Key& y = b.first;
+        if (x.sortingOrder != y.sortingOrder) return x.sortingOrder < y.sortingOrder;
+        // Outside the loaded scenes, after all that a walk of them meets.
+        if (x.path.empty() != y.path.empty()) return y.path.empty();
+        if (x.path != y.path) return x.path < y.path;
+        return x.component < y.component;
     });
     drawOrder_.clear();
     for (const auto& [key, r] : keyed) drawOrder_.push_back(r);
