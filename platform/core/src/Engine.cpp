@@ -329,9 +329,29 @@ GameObject* Engine::FindByPathSuffix(std::string_view path) const {
     return nullptr;
 }
 
+namespace {
+
+// The first active object at or under `object`, depth first, whose path from `object` down is
+// `rest`: names are matched along the path rather than whole paths built for every object.
+GameObject* findAlong(GameObject& object, std::string_view rest) {
+    if (object.destroying() || !object.activeSelf()) return nullptr;
+    const std::string& name = object.name();
+    if (!rest.starts_with(name)) return nullptr;
+    if (rest.size() == name.size()) return &object;
+    if (rest[name.size()] != '/') return nullptr;
+    const std::string_view below = rest.substr(name.size() + 1);
+    for (Transform* child : object.transform().children())
+        if (GameObject* found = findAlong(child->gameObject(), below)) return found;
+    return nullptr;
+}
+
+}  // namespace
+
+// The same object as the first of AllObjects() whose path() is `path`.
 GameObject* Engine::Find(std::string_view path) const {
-    for (GameObject* object : AllObjects(false))
-        if (object->path() == path) return object;
+    for (const Scene* scene : {scenes_.activeScene(), &const_cast<SceneManager&>(scenes_).persistentScene()})
+        for (GameObject* root : scene->roots_)
+            if (GameObject* found = findAlong(*root, path)) return found;
     return nullptr;
 }
 
