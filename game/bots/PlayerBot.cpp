@@ -36,8 +36,8 @@ void PlayerBot::ForgetGone() {
                   [](const Plan& plan) { return !plan.note || plan.note->gameObject().destroying(); });
 }
 
-bool PlayerBot::Reached(const Plan& plan, float noteHeight, float checkHeight, float speed) {
-    return noteHeight >= checkHeight + plan.late * speed;
+bool PlayerBot::Reached(float late, float noteHeight, float checkHeight, float speed) {
+    return noteHeight >= checkHeight + late * speed;
 }
 
 platform::GameObject* PlayerBot::PressWhenReady(platform::GameObject* button, float reactionTime) {

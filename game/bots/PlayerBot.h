@@ -23,8 +23,9 @@ public:
     Plan& PlanFor(platform::Behaviour& note, float hitRate, float timingError, Spread spread = Spread::Uniform);
     // Drops the plans of notes that have left the field.
     void ForgetGone();
-    // Whether a note rising at `speed` has reached the height where its plan taps it.
-    static bool Reached(const Plan& plan, float noteHeight, float checkHeight, float speed);
+    // Whether a note rising at `speed` has reached the height where a tap `late` seconds after
+    // its crossing meets it.
+    static bool Reached(float late, float noteHeight, float checkHeight, float speed);
 
     // The button once it has been shown for `reactionTime` seconds; nullptr before, or for none.
     platform::GameObject* PressWhenReady(platform::GameObject* button, float reactionTime);

@@ -3,12 +3,14 @@
 #include <cstdio>
 
 #include "platform/core/Pointer.h"
+#include "platform/core/PressInstant.h"
 #include "platform/runtime/RunOptions.h"
 
 using platform::GameObject;
 
 void RoundBot::Start() {
     if (!platform::RunOptions().autoplay) enabled(false);
+    if (const auto delay = platform::RunOptions().botLatency) latency = static_cast<float>(*delay);
 }
 
 void RoundBot::Update() {
@@ -37,10 +39,13 @@ void RoundBot::tapLanes() {
         if (!plan.tap) continue;
         const float speed = (note->endValue - spawnHeight) / note->duration;
         const float checkHeight = checkPointOf(*note).transform().position().y;
-        if (!PlayerBot::Reached(plan, note->position.y, checkHeight, speed)) continue;
+        const float late = plan.late + latency;
+        if (!PlayerBot::Reached(late, note->position.y, checkHeight, speed)) continue;
         plan.tap = false;
         GameObject* button = laneButtonOf(*note);
-        if (button && button->activeInHierarchy()) click(*button);
+        if (!button || !button->activeInHierarchy()) continue;
+        const platform::PressInstant at(note->InstantAt(checkHeight + late * speed));
+        click(*button);
     }
 }
 

@@ -5,6 +5,9 @@
 // been shown for `reactionTime` seconds: restart on the end screen, tap to play, a free song on
 // the home screen, and an open ad's Close once the ad is over (a video watched to its end). At quit they print one line on standard output with what they counted.
 // Without autoplay they switch themselves off.
+//
+// A bot's tap happens at the instant its plan meant, then `latency` seconds later (a fixed
+// reaction delay, which --bot-latency sets), and is delivered on the first frame after it.
 #include <string>
 
 #include "game/bots/PlayerBot.h"
@@ -19,13 +22,15 @@ public:
     float hitRate;      // share of the notes tapped (player one's); the others fly past
     float timingError;  // seconds a tap may come early or late
     float reactionTime = 0.8f;  // seconds before pressing a button that has just appeared
+    float latency = 0;          // seconds every tap on a lane comes after the bot meant it
     platform::Ref<platform::GameObject> restart;
 
     static auto fieldList() {
         using namespace platform::reflect;
         using B = RoundBot;
         return fields(field("hitRate", &B::hitRate), field("timingError", &B::timingError),
-                      field("reactionTime", &B::reactionTime), field("restart", &B::restart));
+                      field("reactionTime", &B::reactionTime), field("latency", &B::latency),
+                      field("restart", &B::restart));
     }
 
     virtual std::string Summary() const = 0;

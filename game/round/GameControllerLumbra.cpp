@@ -10,6 +10,7 @@
 #include "game/shared/RoundSteps.h"
 #include "platform/core/Instantiate.h"
 #include "platform/core/Random.h"
+#include "platform/core/Time.h"
 
 using platform::Ref;
 
@@ -58,7 +59,9 @@ platform::Routine GameControllerLumbra::initNotes(int maxNote, float timeNextNot
         note->duration = FieldEdge::travelTime(*noteParent, *borderTop, durationNote);
         note->position = {checkPointOf(note->typeNote).transform().position().x,
                           noteParent->transform().position().y, 0};
-        co_await platform::WaitForSeconds{timeNextNote};
+        note->launchTime = nextLaunch;
+        nextLaunch += timeNextNote;
+        co_await platform::WaitForSeconds{static_cast<float>(nextLaunch - platform::Time::timeAsDouble())};
     }
 }
 

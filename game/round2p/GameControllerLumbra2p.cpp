@@ -8,6 +8,7 @@
 #include "game/shared/RoundSteps.h"
 #include "platform/core/Instantiate.h"
 #include "platform/core/Random.h"
+#include "platform/core/Time.h"
 #include "platform/input/Gamepads.h"
 
 using platform::Ref;
@@ -58,7 +59,8 @@ platform::Routine GameControllerLumbra2p::initNotes(int maxNote, float timeNextN
         spawnNote(original, true, durationNote);
         spawnNote(original, false, durationNote);
         ++spawned;
-        co_await platform::WaitForSeconds{timeNextNote};
+        nextLaunch += timeNextNote;
+        co_await platform::WaitForSeconds{static_cast<float>(nextLaunch - platform::Time::timeAsDouble())};
     }
     if (gameState != GameState::PLAYING) co_return;
     ++results_.weeksPassed;
@@ -72,6 +74,7 @@ void GameControllerLumbra2p::spawnNote(const platform::GameObject& original, boo
     auto* note = copy.GetComponent<NoteLumbra2p>();
     note->endValue = borderTop->transform().position().y;
     note->isP1 = isP1;
+    note->launchTime = nextLaunch;
     note->duration = FieldEdge::travelTime(*noteParent, *borderTop, durationNote);
     note->position = {checkPointOf(isP1, note->typeNote).transform().position().x,
                       noteParent->transform().position().y, 0};
@@ -84,16 +87,22 @@ void GameControllerLumbra2p::feelPass(bool playerOne, TypeNote) {
 }
 
 void GameControllerLumbra2p::RaycastLeft2() {
-    judge(false, TypeNote::Left, *checkLeft2, aniLeft2, resultCheckLeft2);
+    tap(false, TypeNote::Left);
 }
 void GameControllerLumbra2p::RaycastUp2() {
-    judge(false, TypeNote::Up, *checkUp2, aniUp2, resultCheckUp2);
+    tap(false, TypeNote::Up);
 }
 void GameControllerLumbra2p::RaycastDown2() {
-    judge(false, TypeNote::Down, *checkDown2, aniDown2, resultCheckDown2);
+    tap(false, TypeNote::Down);
 }
 void GameControllerLumbra2p::RaycastRight2() {
-    judge(false, TypeNote::Right, *checkRight2, aniRight2, resultCheckRight2);
+    tap(false, TypeNote::Right);
+}
+
+RoundController::LaneParts GameControllerLumbra2p::partsOf(bool playerOne, TypeNote lane) {
+    if (playerOne) return RoundController::partsOf(true, lane);
+    return {checkPointOf(false, lane), ForLane(lane, aniLeft2, aniUp2, aniDown2, aniRight2),
+            ForLane(lane, resultCheckLeft2, resultCheckUp2, resultCheckDown2, resultCheckRight2)};
 }
 
 void GameControllerLumbra2p::Miss(bool isP1, TypeNote typeNote) {

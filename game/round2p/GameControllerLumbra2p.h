@@ -56,6 +56,7 @@ protected:
     void resetCounts() override;
     void passesChanged() override;
     void feelPass(bool playerOne, TypeNote lane) override;
+    LaneParts partsOf(bool playerOne, TypeNote lane) override;
 
 private:
     // The balance bar's maximum, as the scene authored it.

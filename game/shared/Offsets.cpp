@@ -17,9 +17,9 @@ int clamped(int ms) {
 void bringIntoRange(int& ms, const char* what, const std::string& file) {
     const int inRange = clamped(ms);
     if (inRange == ms) return;
-    platform::Log::Warning(std::string("offsets: the ") + what + " offset of " + std::to_string(ms) + " ms stored in " +
-                           file + " lies outside " + std::to_string(Offsets::minimumMs) + ".." +
-                           std::to_string(Offsets::maximumMs) + " ms: " + std::to_string(inRange) +
+    platform::Log::Warning(std::string("offsets: the ") + what + " offset of " + std::to_string(ms) +
+                           " ms stored in " + file + " lies outside " + std::to_string(Offsets::minimumMs) +
+                           ".." + std::to_string(Offsets::maximumMs) + " ms: " + std::to_string(inRange) +
                            " ms is used");
     ms = inRange;
 }

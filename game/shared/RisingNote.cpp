@@ -1,5 +1,8 @@
 #include "game/shared/RisingNote.h"
 
+#include <cmath>
+
+#include "game/shared/Offsets.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Time.h"
 
@@ -37,25 +40,44 @@ bool underPlainRoot(const platform::Transform* parent) {
 }  // namespace
 
 void RisingNote::Start() {
-    transform().position(position);
+    started_ = true;
+    startHeight_ = position.y;
     changeValue = endValue - position.y;
+    if (std::isnan(launchTime)) launchTime = platform::Time::timeAsDouble() - platform::Time::deltaTime();
+    transform().position(position);
 }
 
 void RisingNote::Update() {
     if (position.y < endValue) {
-        // In this order and in single precision; a stopped clock gives a step of 0.
-        position.y += changeValue / (duration / platform::Time::deltaTime());
+        const double now = platform::Time::timeAsDouble();
+        position.y = HeightAt(now);
+        const platform::Vec3 drawn{position.x, HeightAt(now + Offsets::VisualSeconds()), position.z};
         platform::Transform& placement = transform();
         const platform::Transform* parent = placement.parent();
         platform::Vec3 local;
         if (underPlainRoot(parent))
-            placement.localPosition(position - parent->localPosition());
-        else if (intoLocal(parent, position, local))
+            placement.localPosition(drawn - parent->localPosition());
+        else if (intoLocal(parent, drawn, local))
             placement.localPosition(local);
         else
-            placement.position(position);
+            placement.position(drawn);
     } else {
         missed();
         platform::Destroy(&gameObject());
     }
+}
+
+float RisingNote::speed() const {
+    return (endValue - startHeight()) / duration;
+}
+
+float RisingNote::HeightAt(double instant) const {
+    if (std::isnan(launchTime) || !(instant > launchTime)) return startHeight();
+    return static_cast<float>(startHeight() + speed() * (instant - launchTime));
+}
+
+double RisingNote::InstantAt(float height) const {
+    const float rate = speed();
+    if (std::isnan(launchTime) || !(rate > 0) || !std::isfinite(rate)) return launchTime;
+    return launchTime + (height - startHeight()) / rate;
 }

@@ -2,6 +2,12 @@
 // What the notes of both rounds share: a note rises at constant speed from its start height to
 // its end height, reports its miss when it gets there, and counts as passed when a lane judge
 // finds it. Each mode says whose miss and whose pass it is.
+//
+// A note goes by its launch instant, on the game's clock: at any instant it is where its speed
+// has taken it since then, whatever the frame rate, so that a tap is judged against where the
+// note was when the player tapped. It is drawn the player's visual offset further along.
+#include <limits>
+
 #include "game/shared/TypeNote.h"
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
@@ -14,6 +20,8 @@ public:
     float duration = 0;
     platform::Vec3 position;
     float changeValue = 0;
+    // When the note leaves `position`; unset, it leaves at the start of its first frame.
+    double launchTime = std::numeric_limits<double>::quiet_NaN();
 
     static auto fieldList() {
         using namespace platform::reflect;
@@ -27,7 +35,20 @@ public:
     void Update() override;
     virtual void Pass() = 0;
 
+    // Where the note is at `instant` (before its launch, where it starts), by its logical
+    // height: drawing aside, as its judge and its miss see it.
+    float HeightAt(double instant) const;
+    // When it is at `height`; its launch instant for a note that does not move.
+    double InstantAt(float height) const;
+
 protected:
     // The note has reached its end height unjudged; it is destroyed straight after.
     virtual void missed() = 0;
+
+private:
+    float startHeight() const { return started_ ? startHeight_ : position.y; }
+    float speed() const;
+
+    bool started_ = false;
+    float startHeight_ = 0;
 };

@@ -2,15 +2,18 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "Tovi/ads/AdAssignment.h"
 #include "game/progress/RunRecord.h"
+#include "game/shared/FieldAt.h"
 #include "game/shared/FieldEdge.h"
 #include "game/shared/Lanes.h"
 #include "game/shared/Offsets.h"
 #include "game/shared/RoundContent.h"
 #include "game/shared/RisingNote.h"
 #include "game/shared/RoundScreens.h"
+#include "platform/core/PressInstant.h"
 #include "platform/core/Time.h"
 #include "platform/physics2d/Collider2D.h"
 
@@ -25,7 +28,10 @@ void RoundController::CurrentWeek(int value) {
 void RoundController::NotesPass(int value) {
     notesPass = value;
     screens().notePass->value(static_cast<float>(value));
-    passesChanged();
+    if (holdingPasses_)
+        passesHeld_ = true;
+    else
+        passesChanged();
 }
 
 std::string RoundController::AuthoredFault() const {
@@ -51,6 +57,8 @@ void RoundController::Play() {
         runOpen_ = true;
     }
     playingSince_ = platform::Time::timeAsDouble();
+    nextLaunch = platform::PressInstant::Current();
+    taps_.EndRests();
     const Week week = listWeeks.at(static_cast<size_t>(currentWeek));
     StartCoroutine(initNotes(week.maxNote, week.timeNextNote, week.durationNote));
     SetAnimatorBackground(true);
@@ -90,35 +98,70 @@ int RoundController::RaycastNote(Vec3 point) {
     return RoundSteps::Cast(rays_, point, hit);
 }
 
-void RoundController::judge(bool playerOne, TypeNote lane, platform::GameObject& checkPoint,
-                            Ref<platform::Animator> laneArrow, Ref<platform::Animator> resultIndicator) {
-    const int grade = RaycastNote(checkPoint.transform().position());
-    if (grade < 1) return;
-    feelPass(playerOne, lane);
+RoundController::LaneParts RoundController::partsOf(bool, TypeNote lane) {
+    return {checkPointOf(lane), ForLane(lane, aniLeft, aniUp, aniDown, aniRight),
+            ForLane(lane, resultCheckLeft, resultCheckUp, resultCheckDown, resultCheckRight)};
+}
+
+void RoundController::tap(bool playerOne, TypeNote lane) {
+    const std::optional<double> given = platform::PressInstant::Given();
+    const double instant = given.value_or(platform::Time::timeAsDouble()) - Offsets::InputSeconds();
+    const LaneTaps::Tap tap{playerOne, lane, instant};
+    if (given)
+        taps_.Add(tap);
+    else
+        judge(tap);
+}
+
+void RoundController::LateUpdate() {
+    if (!taps_.empty()) judgeTaps();
+}
+
+void RoundController::judgeTaps() {
+    for (const std::vector<LaneTaps::Tap>& sameInstant : taps_.TakeByInstant()) {
+        holdingPasses_ = true;
+        for (const LaneTaps::Tap& tap : sameInstant) judge(tap);
+        holdingPasses_ = false;
+        if (std::exchange(passesHeld_, false)) passesChanged();
+    }
+}
+
+void RoundController::judge(const LaneTaps::Tap& tap) {
+    if (taps_.Resting(tap, restAfterEmptyTap)) return;
+    const LaneParts lane = partsOf(tap.playerOne, tap.lane);
+    const Vec3 check = lane.checkPoint.transform().position();
+    int grade = 0;
+    {
+        const FieldAt field(*noteParent, tap.instant);
+        grade = RaycastNote(check);
+    }
+    if (grade < 1) {
+        taps_.Rest(tap, restAfterEmptyTap);
+        return;
+    }
     auto* note = hit.collider->GetComponent<RisingNote>();
-    // The note's place is the last update's: it has been rising for this frame's step since.
-    // The input offset is how late the player's taps reach the game.
-    const float speed = note->changeValue / note->duration;
-    const float late = (note->transform().position().y - checkPoint.transform().position().y) / speed +
-                       platform::Time::deltaTime();
-    results_.player(playerOne).Pass(grade, late * 1000.0f - static_cast<float>(Offsets::InputMs()));
+    const double timing = tap.instant - note->InstantAt(check.y);
+    const JudgedTap judged{tap.playerOne, tap.lane, grade, tap.instant, timing};
+    feelPass(tap.playerOne, tap.lane);
+    results_.player(tap.playerOne).Pass(grade, static_cast<float>(timing * 1000));
     note->Pass();
-    laneArrow->SetBool("Pass", true);
-    StartCoroutine(endAnimator(laneArrow));
-    RoundSteps::ShowGrade(*this, resultIndicator, grade);
+    lane.arrow->SetBool("Pass", true);
+    StartCoroutine(endAnimator(lane.arrow));
+    RoundSteps::ShowGrade(*this, lane.indicator, grade);
+    onTapJudged.Invoke(judged);
 }
 
 void RoundController::RaycastLeft() {
-    judge(true, TypeNote::Left, *checkLeft, aniLeft, resultCheckLeft);
+    tap(true, TypeNote::Left);
 }
 void RoundController::RaycastUp() {
-    judge(true, TypeNote::Up, *checkUp, aniUp, resultCheckUp);
+    tap(true, TypeNote::Up);
 }
 void RoundController::RaycastDown() {
-    judge(true, TypeNote::Down, *checkDown, aniDown, resultCheckDown);
+    tap(true, TypeNote::Down);
 }
 void RoundController::RaycastRight() {
-    judge(true, TypeNote::Right, *checkRight, aniRight, resultCheckRight);
+    tap(true, TypeNote::Right);
 }
 
 void RoundController::showMiss(TypeNote lane) {

@@ -3,13 +3,23 @@
 // one's four lanes with their check points, arrows and grade indicators), the week table and
 // note templates, the pass count, the background's animators and the two tracks; and the steps
 // they take alike: going to the home screen, playing a week, placing the check points under the
-// lane buttons, judging a tap on player one's lanes by the mode's fan of rays, the banner
-// requests and clearing the field. Each mode spawns its own notes and decides its own ends.
+// lane buttons, judging the taps on the lanes by the mode's fan of rays, the banner requests and
+// clearing the field. Each mode spawns its own notes and decides its own ends.
+//
+// A tap is judged against the notes where they were at its instant, less the player's input
+// offset: the taps a frame delivers are judged after all of them have come, in the order of
+// their instants, and those at one instant all count before the pass count is read (in the
+// two-player round, before the balance can end the round). A tap that finds no note leaves its
+// lane resting for `restAfterEmptyTap` seconds, during which the lane judges nothing and every
+// tap starts the rest again.
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "Tovi/core/Multicast.h"
+#include "game/shared/JudgedTap.h"
+#include "game/shared/LaneTaps.h"
 #include "game/shared/RoundSteps.h"
 #include "game/progress/RunResults.h"
 #include "game/shared/TypeNote.h"
@@ -41,6 +51,10 @@ public:
     platform::Ref<platform::Animator> aniWindow, aniBoy, aniGirl;
     platform::Ref<platform::AudioSource> instAudioSource, voiceAudioSource;
     bool isNewClip = true;
+    float restAfterEmptyTap = 0;
+
+    // Every tap that passes a note, in either round, as it is judged.
+    static inline Tovi::Multicast<const JudgedTap&> onTapJudged;
 
     // The shared fields and methods; every template of listNotes must carry a `Note`.
     template <class Note>
@@ -59,7 +73,8 @@ public:
             field("listWeeks", &G::listWeeks), field("notesPass", &G::notesPass),
             field("aniWindow", &G::aniWindow), field("aniBoy", &G::aniBoy), field("aniGirl", &G::aniGirl),
             field("instAudioSource", &G::instAudioSource), field("voiceAudioSource", &G::voiceAudioSource),
-            field("isNewClip", &G::isNewClip), method("ShowBanner", &G::ShowBanner),
+            field("isNewClip", &G::isNewClip), field("restAfterEmptyTap", &G::restAfterEmptyTap),
+            method("ShowBanner", &G::ShowBanner),
             method("RaycastLeft", &G::RaycastLeft), method("RaycastUp", &G::RaycastUp),
             method("RaycastDown", &G::RaycastDown), method("RaycastRight", &G::RaycastRight));
     }
@@ -71,6 +86,9 @@ public:
 
     // The week table and templates a round needs; checked when the scene loads.
     std::string AuthoredFault() const;
+
+    // Judges the frame's taps.
+    void LateUpdate() override;
 
     void OnGameStart();
     void Play();
@@ -92,6 +110,12 @@ public:
     platform::Routine endAnimator(platform::Ref<platform::Animator> animator);
 
 protected:
+    // What a judge of one lane works with.
+    struct LaneParts {
+        platform::GameObject& checkPoint;
+        platform::Ref<platform::Animator> arrow, indicator;
+    };
+
     explicit RoundController(RoundSteps::RayFan rays) : rays_(rays) {}
 
     // The mode's live screen controller.
@@ -103,9 +127,11 @@ protected:
     // What a pass on `lane` of `playerOne`'s side does besides its lights: buzzes, and may sound.
     virtual void feelPass(bool playerOne, TypeNote lane) = 0;
 
-    // The judge of one lane: a tap that finds a note there passes it and lights the lane.
-    void judge(bool playerOne, TypeNote lane, platform::GameObject& checkPoint,
-               platform::Ref<platform::Animator> laneArrow, platform::Ref<platform::Animator> resultIndicator);
+    // Player one's lanes; the two-player round adds player two's.
+    virtual LaneParts partsOf(bool playerOne, TypeNote lane);
+    // A tap on a lane. One the input delivers (with its instant) waits for the frame's others;
+    // any other is judged at once, at the frame's time.
+    void tap(bool playerOne, TypeNote lane);
     // A miss shown on player one's `lane`.
     void showMiss(TypeNote lane);
     platform::GameObject& checkPointOf(TypeNote lane);
@@ -121,7 +147,14 @@ protected:
 
     RunResults results_;
 
+    // When the spawner's next note leaves: a week's notes go by the instant of the tap that
+    // started it, one every timeNextNote seconds, whatever the frame rate.
+    double nextLaunch = 0;
+
 private:
+    void judgeTaps();
+    // A tap that finds a note passes it and lights the lane.
+    void judge(const LaneTaps::Tap& tap);
     // The time since the last tap to play counted as played.
     void stopClock();
     // The Good and Perfect windows of `week` in ms either side of a note's crossing, from the
@@ -129,6 +162,10 @@ private:
     void windowsOf(int week, float& goodMs, float& perfectMs) const;
 
     RoundSteps::RayFan rays_;
+    LaneTaps taps_;
+    // While the taps of one instant are judged, the pass count is read only after the last.
+    bool holdingPasses_ = false;
+    bool passesHeld_ = false;
     bool runOpen_ = false;
     double playingSince_ = -1;
 };

@@ -6,8 +6,8 @@ Prints each week's timing windows (from the lane geometry and the week's travel 
 plays the shipped round headless with scripted players over N seeds: the autoplay bot as
 shipped, and players who tap every note with a human's timing error, normally spread with a
 standard deviation of 0.05, 0.1 and 0.2 seconds (and, for comparison, one whose error is at
-most 0.1 s, spread evenly as the shipped bot's is). A bot's tap also lands up to one frame late,
-on the first frame the note has got to where it meant to tap. For each player it tells when and
+most 0.1 s, spread evenly as the shipped bot's is). A bot's tap is judged at the instant it
+meant, as a player's is, whatever the frame that delivers it. For each player it tells when and
 in which week (as the week label counts, from 0) it first loses a run, and how many weeks it
 passes and runs it loses in S seconds. The players are the content's own Autoplay component
 with other values, in a copy of content/.

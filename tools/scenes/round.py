@@ -54,6 +54,11 @@ WEEKS = [
     (46, 0.40, 0.10),
 ]
 
+# Seconds a lane judges nothing after a tap that found no note (and after every tap in that
+# rest): a player who taps for the notes never meets it, one who presses the lanes over and over
+# without looking passes none of them.
+REST_AFTER_EMPTY_TAP = 0.2
+
 SONGS = [  # id, title, tracks, locked
     ("01", "Sunrise Stroll", "sunrise", False),
     ("02", "Neon Nights", "neon", False),
@@ -88,7 +93,7 @@ def game():
               "listNotes": [f"prefab:Note{lane}" for lane in LANES], "listWeeks": weeks,
               "aniWindow": "Background/Window", "aniBoy": "Background/Boy", "aniGirl": "Background/Girl",
               "particleNextWeek": "prefab:WeekPassedEffect", "instAudioSource": "Game/Inst",
-              "voiceAudioSource": "Game/Voice"}
+              "voiceAudioSource": "Game/Voice", "restAfterEmptyTap": REST_AFTER_EMPTY_TAP}
     for lane in LANES:
         fields[f"check{lane}"] = f"Checks/Check{lane}"
         fields[f"ani{lane}"] = f"Checks/Check{lane}/Ani{lane}"

@@ -66,7 +66,8 @@ def game():
     fields = {"type": GAME_CONTROLLER, "noteParent": "NoteParent", "borderTop": "BorderTop",
               "listNotes": [f"prefab:Note2p{lane}" for lane in LANES], "listWeeks": weeks,
               "aniWindow": "Background/Window", "aniBoy": "Background/Boy", "aniGirl": "Background/Girl",
-              "instAudioSource": "Game/Inst", "voiceAudioSource": "Game/Voice"}
+              "instAudioSource": "Game/Inst", "voiceAudioSource": "Game/Voice",
+              "restAfterEmptyTap": single.REST_AFTER_EMPTY_TAP}
     for suffix, _ in PLAYERS:
         for lane in LANES:
             check = f"Checks/Check{lane}{suffix}"

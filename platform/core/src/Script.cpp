@@ -4,12 +4,14 @@
 #include <cmath>
 #include <fstream>
 #include <limits>
+#include <optional>
 #include <sstream>
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Pointer.h"
+#include "platform/core/PressInstant.h"
 #include "platform/core/Time.h"
 
 namespace platform {
@@ -138,6 +140,9 @@ void Script::run(Engine& engine, ScriptInput* input, const ScriptCommand& c) {
                      "' while the game is paused reaches nothing");
         return;
     }
+    // A line's press happened at the line's own time, however late in the frame it comes.
+    std::optional<PressInstant> at;
+    if (isPlayerInput(c.verb)) at.emplace(PressInstant::RealSecondsAgo(engine.clock().runtime - c.at));
     if (c.verb == "click") {
         GameObject* target = engine.FindByPathSuffix(c.args[0]);
         if (!target)

@@ -8,6 +8,7 @@
 
 #include "PadBindings.h"
 #include "platform/core/Log.h"
+#include "platform/core/PressInstant.h"
 #include "platform/core/Screen.h"
 #include "platform/core/Trace.h"
 #include "platform/input/ButtonNavigation.h"
@@ -98,11 +99,18 @@ bool InputModule::StartGamepads() {
     return true;
 }
 
+// SDL stamps every event with its clock in milliseconds as the event reaches its queue; the
+// frame's clock was read just before this step. A press happened that long before the frame.
 void InputModule::BeginFrame() {
     if (drag_ && !engine_.paused()) advanceDrag();
     if (!SDL_WasInit(SDL_INIT_EVENTS)) return;
+    const Uint32 now = SDL_GetTicks();
     SDL_Event event;
-    while (SDL_PollEvent(&event)) HandleEvent(event);
+    while (SDL_PollEvent(&event)) {
+        const auto age = static_cast<Sint32>(now - event.common.timestamp);
+        const PressInstant at(PressInstant::RealSecondsAgo(age / 1000.0));
+        HandleEvent(event);
+    }
 }
 
 void InputModule::HandleEvent(const SDL_Event& event) {

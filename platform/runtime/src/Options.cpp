@@ -33,7 +33,8 @@ const char* Usage() {
     return "usage: lumbra [--headless] [--scene NAME|INDEX] [--fps N] [--seconds S | --frames N] [--seed N]\n"
            "              [--data-dir DIR] [--content DIR] [--script FILE] [--trace FILE] [--size WxH]\n"
            "              [--screenshot FILE --at SECONDS]... [--audio-buffer FRAMES] [--debug-draw]\n"
-           "              [--autoplay] [--ads off|on|NAME=VALUE,...] [--songs DIR] [--frame-times FILE] [--help]";
+           "              [--autoplay] [--bot-latency SECONDS] [--ads off|on|NAME=VALUE,...] [--songs DIR]\n"
+           "              [--frame-times FILE] [--help]";
 }
 
 Options ParseOptions(const std::vector<std::string>& args) {
@@ -52,6 +53,8 @@ Options ParseOptions(const std::vector<std::string>& args) {
             o.debugDraw = true;
         else if (a == "--autoplay")
             o.autoplay = true;
+        else if (a == "--bot-latency")
+            o.botLatency = number<double>(a, value(), 0.0, 1.0);
         else if (a == "--scene")
             o.scene = value();
         else if (a == "--fps") {

@@ -10,7 +10,8 @@ TEST(Options, ReadsEveryOption) {
     const platform::Options o = platform::ParseOptions(
         {"--headless", "--scene", "2",          "--fps",        "240",      "--seconds", "5",
          "--seed",     "7",       "--data-dir", "/tmp/d",       "--script", "s.txt",     "--trace",
-         "t.jsonl",    "--size",  "800x600",    "--screenshot", "a.png",    "--at",      "1.5"});
+         "t.jsonl",    "--size",  "800x600",    "--screenshot", "a.png",    "--at",      "1.5",
+         "--bot-latency", "0.04"});
     EXPECT_TRUE(o.headless);
     EXPECT_EQ(o.scene, "2");
     EXPECT_EQ(*o.fps, 240);
@@ -20,6 +21,7 @@ TEST(Options, ReadsEveryOption) {
     EXPECT_EQ(o.height, 600);
     ASSERT_EQ(o.screenshots.size(), 1u);
     EXPECT_EQ(o.screenshots[0].at, 1.5);
+    EXPECT_EQ(o.botLatency, 0.04);
 }
 
 struct BadOptions {
@@ -46,6 +48,9 @@ INSTANTIATE_TEST_SUITE_P(
                       BadOptions{{"--fps", "fast"}, "option --fps: 'fast' is not a valid value"},
                       BadOptions{{"--seconds", "-1"}, "option --seconds: '-1' is not a valid value"},
                       BadOptions{{"--frames", "2.5"}, "option --frames: '2.5' is not a valid value"},
+                      BadOptions{{"--bot-latency", "-0.01"},
+                                 "option --bot-latency: '-0.01' is not a valid value"},
+                      BadOptions{{"--bot-latency", "2"}, "option --bot-latency: '2' is not a valid value"},
                       BadOptions{{"--size", "800"}, "option --size: '800' is not WIDTHxHEIGHT"},
                       BadOptions{{"--at", "1"}, "option --at must follow a --screenshot FILE"},
                       BadOptions{{"--screenshot", "a.png"}, "option --screenshot a.png needs --at SECONDS"},

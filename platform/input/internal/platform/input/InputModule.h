@@ -23,6 +23,9 @@
 // through the bindings, or the navigation between buttons (see ButtonNavigation.h); `pad BUTTON
 // N` the button of player N's pad, whether or not a pad is plugged in. A headless run has no
 // SDL events, and the script still works.
+//
+// Every press is delivered with the instant it happened (PressInstant.h): an event's, by SDL's
+// timestamp of it; a script line's, by the line's own time.
 #include <array>
 #include <cstdint>
 #include <functional>

@@ -31,6 +31,7 @@ struct Options {
     int audioBuffer = 256;
     bool debugDraw = false;
     bool autoplay = false;
+    std::optional<double> botLatency;  // seconds the autoplay bots' taps come late, 0 to 1
     std::string ads;  // the simulated ad networks' settings overridden, as --ads gives them
     std::vector<Screenshot> screenshots;
 };
