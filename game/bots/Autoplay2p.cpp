@@ -34,8 +34,15 @@ RoundScreens* Autoplay2p::screens() const {
     return UIControllerLumbra2p::Instance.get();
 }
 
-// A pass moves the balance by one; the reset after a win jumps it back to the middle, which is
-// no one's pass.
+void Autoplay2p::OnEnable() {
+    passes_ = RoundController::onTapJudged.Subscribe(
+        [this](const JudgedTap& tap) { ++(tap.playerOne ? tally_.passedByOne : tally_.passedByTwo); });
+}
+
+void Autoplay2p::OnDisable() {
+    RoundController::onTapJudged.Unsubscribe(passes_);
+}
+
 void Autoplay2p::observe() {
     const GameControllerLumbra2p& game = *GameControllerLumbra2p::Instance;
     tally_.highestWeek = std::max(tally_.highestWeek, game.currentWeek);
@@ -43,9 +50,6 @@ void Autoplay2p::observe() {
         if (game.gameState == State::GAMEOVER) ++(game.notesPass > 0 ? tally_.wonByOne : tally_.wonByTwo);
         lastState_ = game.gameState;
     }
-    if (lastBalance_ >= 0 && game.notesPass == lastBalance_ + 1) ++tally_.passedByOne;
-    if (lastBalance_ >= 0 && game.notesPass == lastBalance_ - 1) ++tally_.passedByTwo;
-    lastBalance_ = game.notesPass;
 }
 
 float Autoplay2p::hitRateOf(const RisingNote& note) const {

@@ -31,6 +31,11 @@ public:
     // 650 notes passed"
     std::string Summary() const override;
 
+    // Every pass is counted for its player as it is judged: two in one frame can leave the
+    // balance where it was.
+    void OnEnable() override;
+    void OnDisable() override;
+
 protected:
     RoundController* round() const override { return GameControllerLumbra2p::Instance.get(); }
     RoundScreens* screens() const override;
@@ -42,5 +47,5 @@ protected:
 private:
     Tally tally_;
     GameControllerLumbra2p::GameState lastState_ = GameControllerLumbra2p::GameState::START;
-    int lastBalance_ = -1;
+    Tovi::Multicast<const JudgedTap&>::Subscription passes_ = 0;
 };
