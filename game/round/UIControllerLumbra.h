@@ -34,8 +34,7 @@ public:
     void ShowNextWeek() override;
     // The end screen's line for a run lost in `week` (numbered as the week label numbers it).
     void ShowWeekReached(int week);
-    // The end screen's results panel for the run of player one; `beaten` shows "New best!" with
-    // an effect.
+    // The end screen's results panel for the run of player one; `beaten` shows "New best!".
     void ShowResults(const PlayerRun& run, bool beaten);
 
 protected:

@@ -27,6 +27,10 @@ const char* GameControllerLumbra2p::mode() const {
     return "2p";
 }
 
+platform::Vec3 GameControllerLumbra2p::burstPoint() const {
+    return {0, checkLeft->transform().position().y, 0};
+}
+
 RoundScreens& GameControllerLumbra2p::screens() const {
     return *UIControllerLumbra2p::Instance;
 }

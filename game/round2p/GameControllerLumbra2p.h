@@ -53,6 +53,8 @@ public:
 protected:
     RoundScreens& screens() const override;
     const char* mode() const override;
+    // Between the two players' lanes.
+    platform::Vec3 burstPoint() const override;
     void resetCounts() override;
     void passesChanged() override;
     void feelPass(bool playerOne, TypeNote lane) override;

@@ -3,9 +3,10 @@
 #include "Tovi/util/Pool.h"
 #include "Tovi/util/PoolManager.h"
 
+void BurstNewBest(platform::Vec3 point) {
+    if (Tovi::PoolManager::instance()) Tovi::Pool::GetPool(Tovi::PoolList::WeekPassedEffect, point, 0);
+}
+
 void ShowNewBest(platform::Ref<platform::GameObject> label, bool beaten) {
-    if (!label) return;
-    label->SetActive(beaten);
-    if (beaten && Tovi::PoolManager::instance())
-        Tovi::Pool::GetPool(Tovi::PoolList::WeekPassedEffect, label->transform().position(), 0);
+    if (label) label->SetActive(beaten);
 }

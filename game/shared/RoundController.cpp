@@ -9,6 +9,7 @@
 #include "game/shared/FieldAt.h"
 #include "game/shared/FieldEdge.h"
 #include "game/shared/Lanes.h"
+#include "game/shared/NewBest.h"
 #include "game/shared/Offsets.h"
 #include "game/shared/RoundContent.h"
 #include "game/shared/RisingNote.h"
@@ -207,7 +208,14 @@ bool RoundController::finishRun(int winner) {
     run.results = results_;
     run.winner = winner;
     windowsOf(results_.weekReached, run.goodMs, run.perfectMs);
-    return RecordRun(run);
+    const bool beaten = RecordRun(run);
+    if (beaten) BurstNewBest(burstPoint());
+    return beaten;
+}
+
+platform::Vec3 RoundController::burstPoint() const {
+    const Vec3 left = checkLeft->transform().position(), right = checkRight->transform().position();
+    return {(left.x + right.x) / 2, left.y, 0};
 }
 
 void RoundController::ShowBanner() {

@@ -144,6 +144,8 @@ protected:
     // The run is over: counted into the player's progress and saved; true for a new best.
     // `winner` is 1 or 2 when a two-player round was won.
     bool finishRun(int winner);
+    // Where the sparks of a new best burst: over player one's lanes.
+    virtual platform::Vec3 burstPoint() const;
 
     RunResults results_;
 

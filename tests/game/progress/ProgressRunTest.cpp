@@ -102,16 +102,61 @@ TEST_F(ProgressRun, ALostRunsEndScreenShowsTheCountsItsTraceShows) {
 }
 
 TEST_F(ProgressRun, ABetterRunIsANewBestAndTheSongListShowsItAfterARestart) {
-    const GameRun first = Play(kRound, script(3));
+    // The sparks come from the pool as the run ends; in these runs no week is passed, whose
+    // effect they are too.
+    const char* sparks = "PoolManager/WeekPassedEffect";
+    const GameRun first = Play(kRound, script(0));
     EXPECT_TRUE(shown(first, "UI/EndGameScreen"));
-    const GameRun second = Play(kRound, script(10));
-    EXPECT_TRUE(shown(second, "UI/EndGameScreen/Results/NewBest"));
-    const GameRun third = Play(kRound, script(3));
-    EXPECT_FALSE(shown(third, "UI/EndGameScreen/Results/NewBest")) << "a worse run";
+    EXPECT_FALSE(shown(first, "UI/EndGameScreen/Results/NewBest")) << "nothing to beat";
+    const GameRun second = Play(kRound, script(3));
+    EXPECT_TRUE(shown(second, "UI/EndGameScreen/Results/NewBest")) << "more notes passed";
+    EXPECT_TRUE(shown(second, sparks));
+    const GameRun third = Play(kRound, script(10));
+    EXPECT_TRUE(shown(third, "UI/EndGameScreen/Results/NewBest")) << "a later week";
+    const GameRun fourth = Play(kRound, script(3));
+    EXPECT_FALSE(shown(fourth, "UI/EndGameScreen/Results/NewBest")) << "a worse run";
+    EXPECT_FALSE(shown(fourth, sparks));
 
     const GameRun again = Play("--scene Round --seconds 2");
     EXPECT_EQ(last(again, "UI/HomeScreen/SongList/01/Best"), "Best: week 1");
     EXPECT_EQ(last(again, "UI/HomeScreen/SongList/02/Best"), "") << "a song not played yet";
+}
+
+// Beside the winner, each player's passes, Perfects and longest streak as their lanes showed
+// them until the win.
+TEST_F(ProgressRun, TheTwoPlayerEndScreenShowsEachPlayersRound) {
+    const GameRun run = Play("--scene Round2p --autoplay --seed 7 --seconds 60 --ads off");
+    const long won = run.Find({{"ev", "active"}, {"path", "UI/EndGameScreen"}, {"value", true}});
+    ASSERT_GE(won, 0);
+    struct Counts {
+        int passes = 0, perfect = 0, streak = 0, longest = 0;
+    } players[2];
+    for (long i = 0; i < won; ++i) {
+        const json& line = run.trace[static_cast<std::size_t>(i)];
+        if (line.value("ev", "") != "anim" || line.value("parameter", "") != "Check" || line["value"] == 0) continue;
+        const std::string path = line["path"];
+        Counts& c = players[path.back() == '2' ? 1 : 0];
+        const int grade = line["value"];
+        c.passes += grade != 3;
+        c.perfect += grade == 1;
+        c.streak = grade == 3 ? 0 : c.streak + 1;
+        c.longest = std::max(c.longest, c.streak);
+    }
+    const char* names[] = {"Player one", "Player two"};
+    for (int p = 0; p < 2; ++p) {
+        SCOPED_TRACE(names[p]);
+        EXPECT_GT(players[p].passes, 0);
+        const std::string label = "UI/EndGameScreen/Player" + std::to_string(p + 1) + "ResultsCard/Player" +
+                                  std::to_string(p + 1) + "Results";
+        std::string value;
+        for (long i = 0; i <= won; ++i) {
+            const json& line = run.trace[static_cast<std::size_t>(i)];
+            if (line.value("ev", "") == "text" && line.value("path", "") == label) value = line["value"];
+        }
+        EXPECT_EQ(value, std::string(names[p]) + "\n" + std::to_string(players[p].passes) + " passes\n" +
+                             std::to_string(players[p].perfect) + " Perfect\nStreak " +
+                             std::to_string(players[p].longest));
+    }
 }
 
 // The run's result is saved as the run ends, not only when the game quits.
