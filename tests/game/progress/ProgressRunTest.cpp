@@ -122,6 +122,16 @@ TEST_F(ProgressRun, ABetterRunIsANewBestAndTheSongListShowsItAfterARestart) {
     EXPECT_EQ(last(again, "UI/HomeScreen/SongList/02/Best"), "") << "a song not played yet";
 }
 
+// A tap's timing is counted after the input offset, which says how late taps reach the game.
+TEST_F(ProgressRun, TheTimingIsCountedAfterTheInputOffset) {
+    std::filesystem::create_directories(dataDir());
+    std::ofstream(dataDir() / "(Offsets).ea") << R"({"inputMs":20,"visualMs":0})";
+    Play(kRound, script(3));
+    const json saved = record();
+    ASSERT_EQ(saved["taps"].size(), 3u);
+    for (std::size_t k = 0; k < 3; ++k) EXPECT_NEAR(saved["taps"][k].get<double>(), kOffsets[k] - 20, 1.5) << k;
+}
+
 // Beside the winner, each player's passes, Perfects and longest streak as their lanes showed
 // them until the win.
 TEST_F(ProgressRun, TheTwoPlayerEndScreenShowsEachPlayersRound) {
