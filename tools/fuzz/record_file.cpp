@@ -18,6 +18,7 @@
 #include "Tovi/storage/File.h"
 #include "Tovi/storage/PlayerPrefs.h"
 #include "Tovi/storage/StorageTypes.h"
+#include "game/progress/PlayerProgress.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/render/src/ImageAssets.h"
@@ -60,6 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         settings.encrypt(encrypt);
         open<Tovi::Audio::Data>(data, size);
         open<Tovi::PlayerPrefs>(data, size);
+        open<PlayerProgress>(data, size);
     }
     // The real game reads each sprite once; here every input may name new ones.
     platform::ImageAssets::Clear();
