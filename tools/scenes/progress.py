@@ -11,7 +11,7 @@ RANGE_MS = 200
 BIN_MS = 10
 BAR_HEIGHT = 180
 HISTOGRAM = (2 * RANGE_MS, BAR_HEIGHT)  # one canvas unit per millisecond
-HISTOGRAM_AT = (250, -10)
+HISTOGRAM_AT = (225, -10)
 
 
 def bottom(x, size, colour, name):
@@ -30,9 +30,9 @@ def histogram():
                          image("white.png", "#ffffff80")]),
         bottom(0, (1, BAR_HEIGHT + 8), "#ffffff40", "Centre"),
         *bars, *marks,
-        label("Early", "-200 ms early", anchor=(0, 0), pos=(40, -24), box=(200, 30), size=18, color="#d8ccff"),
+        label("Early", "-200 ms early", anchor=(0, 0), pos=(50, -24), box=(140, 30), size=16, color="#d8ccff"),
         label("Zero", "0", anchor=(0.5, 0), pos=(0, -24), box=(60, 30), size=18, color="#d8ccff"),
-        label("Late", "+200 ms late", anchor=(1, 0), pos=(-40, -24), box=(200, 30), size=18, color="#d8ccff"),
+        label("Late", "+200 ms late", anchor=(1, 0), pos=(-50, -24), box=(140, 30), size=16, color="#d8ccff"),
     ]), [f"{PANEL}/Histogram/Bar{i}" for i in range(bins)]
 
 
@@ -46,17 +46,17 @@ def panel():
                           "bars": bars, "barHeight": BAR_HEIGHT,
                           **{field: f"{PANEL}/Histogram/{field[0].upper() + field[1:]}"
                              for field in ("goodEarly", "goodLate", "perfectEarly", "perfectLate")}}], [
-        obj("Card", [rect(size=(1000, 560)), image("panel.png")]),
+        obj("Card", [rect(size=(920, 560)), image("panel.png")]),
         label("Title", "Your progress", pos=(0, 235), box=(600, 64), size=46, color="#ffcf5a"),
-        label("Totals", "", pos=(0, 180), box=(940, 40), size=26, color="#e8e0ff"),
-        label("BestsTitle", "Bests", pos=(-250, 130), box=(440, 40), size=30, color="#ffcf5a"),
-        label("Bests", "", pos=(-250, -20), box=(440, 260), size=20, color="#e8e0ff", align=1),
-        label("TimingTitle", "Timing of the last taps", pos=(hx, 130), box=(440, 40), size=30, color="#ffcf5a"),
+        label("Totals", "", pos=(0, 180), box=(880, 40), size=26, color="#e8e0ff"),
+        label("BestsTitle", "Bests", pos=(-235, 130), box=(420, 40), size=30, color="#ffcf5a"),
+        label("Bests", "", pos=(-235, -20), box=(420, 260), size=18, color="#e8e0ff", align=1),
+        label("TimingTitle", "Timing of the last taps", pos=(hx, 130), box=(420, 40), size=30, color="#ffcf5a"),
         graph,
         label("Legend", "Green: the Good window, gold: Perfect (last week played)", pos=(hx, hy - 140),
-              box=(460, 30), size=16, color="#b8b0e0"),
-        label("Summary", "", pos=(hx, hy - 170), box=(460, 30), size=20, color="#e8e0ff"),
-        label("CalibrationHint", "", pos=(0, -235), box=(940, 36), size=22, color="#ff9aa6", active=False),
+              box=(440, 30), size=15, color="#b8b0e0"),
+        label("Summary", "", pos=(hx, hy - 170), box=(440, 30), size=18, color="#e8e0ff"),
+        label("CalibrationHint", "", pos=(0, -235), box=(880, 36), size=22, color="#ff9aa6", active=False),
         focus_marker(),
         flow.home_button(PANEL, anchor=(0, 1), pos=(140, -60)),
     ])
