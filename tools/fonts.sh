@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# Copies the DejaVu Sans faces the game's text uses, with their licence, into content/fonts.
+# Copies the DejaVu Sans faces the game's text uses, with their licence, into content/fonts or the folder given.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 src=/usr/share/fonts/truetype/dejavu
 copyright=/usr/share/doc/fonts-dejavu-core/copyright
-out="$root/content/fonts"
+out=${1:-$root/content/fonts}
 for f in "$src/DejaVuSans.ttf" "$src/DejaVuSans-Bold.ttf" "$copyright"; do
   [ -r "$f" ] || { echo "fonts: $f is missing (install fonts-dejavu-core)" >&2; exit 1; }
 done

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# Synthesises the game's sound effects with sox into content/sounds (OGG Vorbis, 48 kHz, mono).
+# Synthesises the game's sound effects with sox into content/sounds, or the folder given: tools/sounds.sh [OUT_DIR].
 # Every sound starts and ends on a short fade so that no click is heard when it is cut in or out.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-out="$root/content/sounds"
+out=${1:-$root/content/sounds}
 command -v sox >/dev/null || { echo "sounds: sox is missing (install sox and libsox-fmt-base)" >&2; exit 1; }
 mkdir -p "$out"
 
