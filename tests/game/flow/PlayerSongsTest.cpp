@@ -6,6 +6,7 @@
 
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -187,16 +188,25 @@ TEST_P(OwnSongsInTheList, FollowTheShippedSongsFreeWithTheNextIds) {
     EXPECT_EQ(entry("06"), nullptr);
 }
 
-TEST_P(OwnSongsInTheList, PickingAPairHandsBothTracksToTheRound) {
-    platform::Pointer::Click(entry("04")->Play->gameObject());
-    EXPECT_EQ(inst().clip()->name(), "first_inst");
-    EXPECT_EQ(voice().clip()->name(), "first_voice");
-}
-
-TEST_P(OwnSongsInTheList, PickingASingleFileLeavesTheVoiceTrackSilent) {
-    platform::Pointer::Click(entry("05")->Play->gameObject());
-    EXPECT_EQ(inst().clip()->name(), "second");
-    EXPECT_EQ(voice().clip(), nullptr);
+// A pair hands both its tracks to the round; a single file leaves the voice track silent.
+TEST_P(OwnSongsInTheList, PickingASongHandsItsTracksToTheRound) {
+    struct Pick {
+        const char* entry;
+        std::optional<std::string> inst, voice;  // the clips' names; none for no clip
+    };
+    const auto played = [](platform::AudioSource& source) {
+        return source.clip() ? std::optional<std::string>(source.clip()->name()) : std::nullopt;
+    };
+    for (const Pick& pick : {Pick{"04", "first_inst", "first_voice"}, Pick{"05", "second", std::nullopt}}) {
+        SCOPED_TRACE(pick.entry);
+        Load(LUMBRA_CONTENT_DIR, GetParam(), true);
+        step(2);
+        SongItem* item = entry(pick.entry);
+        ASSERT_NE(item, nullptr);
+        platform::Pointer::Click(item->Play->gameObject());
+        EXPECT_EQ(played(inst()), pick.inst);
+        EXPECT_EQ(played(voice()), pick.voice);
+    }
 }
 
 // A long song of the player's streams as the shipped songs do, so an hour of it is never decoded whole.

@@ -25,39 +25,45 @@ TEST_F(Round2pScene, ASongPickedInTheFirstSecondStaysPicked) {
     EXPECT_EQ(run.output.find("While"), std::string::npos) << "no wait for the screen controller";
 }
 
-// Player one on A W S D, player two on the arrow keys, both at once.
-TEST_F(Round2pScene, EachPlayerHasTheirOwnKeys) {
-    const GameRun run = Play("--scene Round2p --seconds 4",
-                             "1.5 click 02/Play\n"
-                             "2.0 key Return\n"
-                             "2.5 key A\n2.5 key Left\n"
-                             "2.7 key W\n2.7 key Up\n"
-                             "2.9 key S\n2.9 key Down\n"
-                             "3.1 key D\n3.1 key Right\n");
-    for (const char* lane : {"Left", "Up", "Down", "Right"}) {
-        SCOPED_TRACE(lane);
-        const std::string panel = "UI/InGameScreen/ButtonPanel/";
-        EXPECT_TRUE(run.Has({{"ev", "click"}, {"path", panel + lane}}));
-        EXPECT_TRUE(run.Has({{"ev", "click"}, {"path", panel + lane + "2"}}));
-    }
-}
+// Each player's keys or pad play their own four lanes, both at once: A W S D and pad 1 the left
+// lanes, the arrow keys and pad 2 the right ones; Return or a pad's start begins the round.
+struct OwnLanesCase {
+    const char* name;
+    const char* script;
+    const char* event;  // what a lane's button traces for the input
+    friend void PrintTo(const OwnLanesCase& c, std::ostream* os) { *os << c.name; }
+};
 
-// Player one's pad plays the left lanes, player two's the right ones.
-TEST_F(Round2pScene, EachPlayersPadPlaysTheirOwnLanes) {
-    const GameRun run = Play("--scene Round2p --seconds 4",
-                             "1.5 click 02/Play\n"
-                             "2.0 pad start 2\n"
-                             "2.5 pad dpleft 1\n2.5 pad dpleft 2\n"
-                             "2.7 pad y 1\n2.7 pad y 2\n"
-                             "2.9 pad a 1\n2.9 pad a 2\n"
-                             "3.1 pad dpright 1\n3.1 pad dpright 2\n");
+class Round2pOwnLanes : public GameRunTest, public ::testing::WithParamInterface<OwnLanesCase> {};
+
+TEST_P(Round2pOwnLanes, EachPlayerPlaysTheirOwnLanes) {
+    const GameRun run = Play("--scene Round2p --seconds 4", GetParam().script);
     EXPECT_TRUE(run.Has({{"ev", "click"}, {"path", "UI/InGameScreen/TapToPlayPanel"}}));
     for (const char* lane : {"Left", "Up", "Down", "Right"}) {
         SCOPED_TRACE(lane);
         const std::string panel = "UI/InGameScreen/ButtonPanel/";
-        EXPECT_TRUE(run.Has({{"ev", "press"}, {"path", panel + lane}}));
-        EXPECT_TRUE(run.Has({{"ev", "press"}, {"path", panel + lane + "2"}}));
+        EXPECT_TRUE(run.Has({{"ev", GetParam().event}, {"path", panel + lane}}));
+        EXPECT_TRUE(run.Has({{"ev", GetParam().event}, {"path", panel + lane + "2"}}));
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Inputs, Round2pOwnLanes,
+                         ::testing::Values(OwnLanesCase{"Keys",
+                                                        "1.5 click 02/Play\n"
+                                                        "2.0 key Return\n"
+                                                        "2.5 key A\n2.5 key Left\n"
+                                                        "2.7 key W\n2.7 key Up\n"
+                                                        "2.9 key S\n2.9 key Down\n"
+                                                        "3.1 key D\n3.1 key Right\n",
+                                                        "click"},
+                                           OwnLanesCase{"Pads",
+                                                        "1.5 click 02/Play\n"
+                                                        "2.0 pad start 2\n"
+                                                        "2.5 pad dpleft 1\n2.5 pad dpleft 2\n"
+                                                        "2.7 pad y 1\n2.7 pad y 2\n"
+                                                        "2.9 pad a 1\n2.9 pad a 2\n"
+                                                        "3.1 pad dpright 1\n3.1 pad dpright 2\n",
+                                                        "press"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -163,14 +163,6 @@ TEST_F(AuthoredKeys, SceneBindsKeysToButtonsByPath) {
     EXPECT_EQ(clicked, (Names{"Canvas/Lanes/Right", "Canvas/Lanes/Left"}));
 }
 
-TEST_F(AuthoredKeys, MisspeltKeyStopsTheLoadNamingTheField) {
-    EXPECT_FALSE(engine.scenes().LoadNow("MisspeltKey"));
-    ASSERT_EQ(errors.size(), 1u);
-    EXPECT_NE(errors[0].find("MisspeltKey.json"), std::string::npos) << errors[0];
-    EXPECT_NE(errors[0].find("bindings[0].key"), std::string::npos) << errors[0];
-    EXPECT_NE(errors[0].find("Dee"), std::string::npos) << errors[0];
-}
-
 TEST_F(AuthoredKeys, SceneBindsPadButtonsOfAPlayerOrOfEveryPad) {
     ASSERT_TRUE(engine.scenes().LoadNow("Lanes"));
     input->Pad("dpleft", 2);
@@ -181,13 +173,30 @@ TEST_F(AuthoredKeys, SceneBindsPadButtonsOfAPlayerOrOfEveryPad) {
     EXPECT_EQ(clicked, (Names{"Canvas/Lanes/Left", "Canvas/Lanes/Right"}));
 }
 
-TEST_F(AuthoredKeys, MisspeltPadButtonStopsTheLoadNamingTheField) {
-    EXPECT_FALSE(engine.scenes().LoadNow("MisspeltPadButton"));
+// A scene with a misspelt name in its bindings: the load stops on one error naming the file, the
+// field and the name.
+struct MisspeltCase {
+    const char* scene;
+    const char* field;
+    const char* name;
+    friend void PrintTo(const MisspeltCase& c, std::ostream* os) { *os << c.scene; }
+};
+
+class MisspeltBinding : public AuthoredKeys, public ::testing::WithParamInterface<MisspeltCase> {};
+
+TEST_P(MisspeltBinding, StopsTheLoadNamingTheField) {
+    const MisspeltCase& c = GetParam();
+    EXPECT_FALSE(engine.scenes().LoadNow(c.scene));
     ASSERT_EQ(errors.size(), 1u);
-    EXPECT_NE(errors[0].find("MisspeltPadButton.json"), std::string::npos) << errors[0];
-    EXPECT_NE(errors[0].find("bindings[0].button"), std::string::npos) << errors[0];
-    EXPECT_NE(errors[0].find("dpleftt"), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find(std::string(c.scene) + ".json"), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find(c.field), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find(c.name), std::string::npos) << errors[0];
 }
+
+INSTANTIATE_TEST_SUITE_P(Scenes, MisspeltBinding,
+                         ::testing::Values(MisspeltCase{"MisspeltKey", "bindings[0].key", "Dee"},
+                                           MisspeltCase{"MisspeltPadButton", "bindings[0].button", "dpleftt"}),
+                         [](const auto& info) { return std::string(info.param.scene); });
 
 }  // namespace
 }  // namespace inputtest
