@@ -3,7 +3,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "Harness.h"
 #include "platform/core/Script.h"
@@ -17,9 +19,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const std::filesystem::path file = lumbrafuzz::WorkDirectory() / "fuzz.script";
     lumbrafuzz::WriteFile(file, text);
-    static const char* const scenes[] = {"Round", "Round2p", "Demo"};
+    // Every scene of the build list, as the game reads it.
+    static const std::vector<std::string> scenes =
+        nlohmann::json::parse(lumbrafuzz::ReadFile(std::filesystem::path(LUMBRA_CONTENT_DIR) / "scenes" / "build.json"))
+            .at("scenes");
     platform::Options options = lumbrafuzz::HeadlessOptions();
-    options.scene = scenes[std::hash<std::string>{}(text) % 3];
+    options.scene = scenes[std::hash<std::string>{}(text) % scenes.size()];
     options.script = file.string();
     options.seconds = 3;
     lumbrafuzz::Play(options);

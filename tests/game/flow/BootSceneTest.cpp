@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "../GameRun.h"
 
@@ -52,16 +53,25 @@ TEST_F(Boot, ThePolicyButtonOpensTheAddressAndChangesNothingElse) {
     EXPECT_EQ(record(), R"({"isPolicyAccepted":false})");
 }
 
+// Every scene of the build list the generator writes, by its name and by its index.
 TEST_F(Boot, TheGameOpensTheBootSceneAndTheCommandLineAnyOtherByNameOrIndex) {
-    const struct {
-        const char* arguments;
-        const char* scene;
+    std::ifstream built(std::filesystem::path(LUMBRA_CONTENT_DIR) / "scenes" / "build.json");
+    const std::vector<std::string> scenes = nlohmann::json::parse(built).at("scenes");
+    ASSERT_GE(scenes.size(), 2u);
+    EXPECT_EQ(scenes[0], "Boot");
+    struct Case {
+        std::string arguments;
+        std::string scene;
         int index;
-    } cases[] = {{"", "Boot", 0},         {"--scene 1", "MHome", 1}, {"--scene Round", "Round", 2},
-                 {"--scene 3", "Round2p", 3}, {"--scene Demo", "Demo", 4}};
-    for (const auto& c : cases) {
+    };
+    std::vector<Case> cases{{"", "Boot", 0}};
+    for (size_t i = 1; i < scenes.size(); ++i) {
+        cases.push_back({"--scene " + scenes[i], scenes[i], static_cast<int>(i)});
+        cases.push_back({"--scene " + std::to_string(i), scenes[i], static_cast<int>(i)});
+    }
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments);
-        const GameRun run = Play(std::string(c.arguments) + " --frames 2");
+        const GameRun run = Play(c.arguments + " --frames 2");
         const long first = run.Find({{"ev", "scene"}});
         ASSERT_GE(first, 0);
         EXPECT_EQ(run.trace[static_cast<size_t>(first)]["name"], c.scene);
