@@ -8,6 +8,11 @@
 // when the page is hidden or closed the whole directory also goes to localStorage, which writes at
 // once; the next start lays that copy over what IndexedDB held, and it is dropped once a later
 // save to IndexedDB has finished.
+//
+// One tab at a time owns the directory: the first to hold the browser's lock on it (Web Locks).
+// Another tab reads the records but saves nothing, and says so on the page (Module.onReadOnly);
+// once the owning tab has gone and the lock passes to it, it starts again, so that it reads what
+// that tab left before it saves anything.
 Module["preRun"] = Module["preRun"] || [];
 Module["preRun"].push(function () {
   // The data directory is $XDG_DATA_HOME/lumbra, as on the desktop.
@@ -17,11 +22,15 @@ Module["preRun"].push(function () {
   FS.mkdir(home);
   FS.mount(IDBFS, {}, home);
 
+  var lockName = "lumbra-data-directory";
+  var owner = true;
+
   // Each copy of the directory is numbered; a save covers the copies made before it began.
   var copied = 0, generation = 0;
   var scheduled = false, saving = false, again = false;
   function save() {
     scheduled = false;
+    if (!owner) return;
     if (saving) {
       again = true;
       return;
@@ -77,6 +86,7 @@ Module["preRun"].push(function () {
     return found;
   }
   function makeCopy() {
+    if (!owner) return;
     try {
       localStorage.setItem(copyKey, JSON.stringify(files()));
       copied = ++generation;
@@ -85,6 +95,7 @@ Module["preRun"].push(function () {
     }
   }
   function dropCopy() {
+    if (!owner) return;
     copied = 0;
     try {
       localStorage.removeItem(copyKey);
@@ -117,6 +128,24 @@ Module["preRun"].push(function () {
     copied = ++generation;
   }
 
+  // Takes the lock if no other tab holds it, then calls `done`; a browser without Web Locks knows
+  // only one tab.
+  function claim(done) {
+    if (typeof navigator === "undefined" || !navigator.locks) return done();
+    navigator.locks.request(lockName, { ifAvailable: true }, function (lock) {
+      done(lock !== null);
+      // Held for as long as the page lives.
+      if (lock) return new Promise(function () {});
+      navigator.locks.request(lockName, function () {
+        location.reload();
+        return new Promise(function () {});
+      });
+    }).catch(function (error) {
+      err("storage: the browser's lock on the saved data cannot be taken (" + error + "); this tab saves as if alone");
+      done(true);
+    });
+  }
+
   // A hidden page gets no more frames, and a closed one none at all: the game pauses (and so
   // writes its records, as a phone's app does in the background) before the files are saved.
   function leave() {
@@ -132,9 +161,15 @@ Module["preRun"].push(function () {
   }
 
   addRunDependency("lumbra-storage");
-  FS.syncfs(true, function (error) {
-    if (error) err("storage: cannot read the saved data from the browser's storage: " + error);
-    restoreCopy();
-    removeRunDependency("lumbra-storage");
+  claim(function (owned) {
+    owner = owned !== false;
+    Module["lumbraReadOnly"] = !owner;
+    if (!owner && Module["onReadOnly"]) Module["onReadOnly"]();
+    FS.syncfs(true, function (error) {
+      if (error) err("storage: cannot read the saved data from the browser's storage: " + error);
+      // The owner's copy is read by every tab but dropped only by the owner, once saved.
+      restoreCopy();
+      removeRunDependency("lumbra-storage");
+    });
   });
 });

@@ -7,12 +7,18 @@
 //   two         both players' fingers in one touch event reach both sides of the two-player round
 //   portrait    the "turn your phone" hint in portrait, the game paused behind it
 //   fullscreen  F11 and the page's button
+//   adclose     a tap on the right end of a full-screen ad's Close closes the ad; on every screen
+//               of every step, no control of the page lies over a button of the game's
+//   address     a bad option in the page's address, or one that makes no sense in a page, shows its
+//               line over the canvas and stops the game
+//   tabs        a second tab says that another is open and saves nothing; once the first has
+//               closed it takes the records over, and what the first saved survives both
 //   reload      the policy consent, a switched-off sound switch and a song unlocked by its rewarded
 //               video survive a reload
 //   timing      (only when asked) the player bot's round for ten seconds from the game's own
 //               --frame-times log: the work of a frame and the time between presents, as medians
 //               and 95th percentiles
-import { CheckFailure, expect, find, launch, objects, open, passes, picture, playLanes, sleep, tap, trace, traced } from "./page.mjs";
+import { CheckFailure, expect, find, launch, objects, open, passes, picture, playLanes, sleep, steady, tap, trace, traced, until } from "./page.mjs";
 
 const [url, out, ...wanted] = process.argv.slice(2);
 const verbose = process.env.WEB_CHECK_VERBOSE ? (line) => console.log(line) : () => {};
@@ -33,6 +39,28 @@ async function startRound(page, mode) {
   await tap(page, mode);
   await tap(page, "SongList/01/Play");
   await tap(page, "TapToPlayPanel");
+}
+
+// Song 03, locked, unlocked by its rewarded video watched to the end (needs ads that load at once
+// and a short video: quickAds), which starts it.
+const quickAds = "ads=delay=0,orbis.init=0,video=1";
+async function unlockSong03(page) {
+  await tap(page, "PlayOnePlayer");
+  await traced(page, { ev: "scene", name: "Round" });
+  await tap(page, await steady(page, "SongList/03/AdsToPlay"));
+  await traced(page, { ev: "ad", op: "show" });
+  await traced(page, { ev: "ad", op: "rewarded" });
+  await tap(page, await steady(page, "AdCloseButton"));
+  await traced(page, { ev: "ad", op: "closed" });
+  await find(page, "TapToPlayPanel");
+}
+
+// Whether song 03 is unlocked in the one-player list, from home.
+async function song03Unlocked(page) {
+  await tap(page, await steady(page, "PlayOnePlayer"));
+  await traced(page, { ev: "scene", name: "Round" });
+  await steady(page, "SongList/03/Play");
+  return (await objects(page, "SongList/03/AdsToPlay")).length === 0;
 }
 
 const steps = {
@@ -58,7 +86,7 @@ const steps = {
       });
       expect(manifest.display === "fullscreen" && manifest.orientation === "landscape", "the manifest asks for landscape, fullscreen");
       expect(manifest.icons.length >= 2 && manifest.icons.every(Boolean), "every icon of the manifest has the size it says");
-      await sleep(1500);
+      await steady(page, "AcceptPolicyBtn");
       await picture(page, `${out}/first-frame.png`);
       return `first frame ${Math.round(page.firstFrame)} ms after navigation; canvas ${drawn.canvas.join("x")} at ratio ${drawn.ratio}`;
     } finally {
@@ -96,18 +124,16 @@ const steps = {
         window.open = (...args) => { window.asked.open.push(args); return null; };
       };
       const page = await open(browser, withTrace(), { log: verbose, prepare });
-      await find(page, "AcceptPolicyBtn");
-      await sleep(400);
+      await steady(page, "AcceptPolicyBtn");
       await picture(page, `${out}/boot-policy.png`);
       await tap(page, "PolicyBtn");
-      await sleep(300);
+      await until(page, () => window.asked.open.length > 0, "the policy button opened no tab", { timeout: 5000 });
       const opened = await page.evaluate(() => window.asked.open);
       expect(opened.length === 1 && opened[0][0] === "https://example.com/lumbra/privacy-policy" && opened[0][1] === "_blank" &&
              /noopener/.test(opened[0][2]), `the policy button opened ${JSON.stringify(opened)}, not the policy in a new tab`);
       await tap(page, "AcceptPolicyBtn");
       await traced(page, { ev: "scene", name: "MHome" });
-      await find(page, "PlayOnePlayer");
-      await sleep(800);
+      await steady(page, "PlayOnePlayer");
       await picture(page, `${out}/home.png`);
       await startRound(page, "PlayOnePlayer");
       await traced(page, { ev: "click", path: "UI/InGameScreen/TapToPlayPanel" });
@@ -125,12 +151,10 @@ const steps = {
       const buzzes = await page.evaluate(() => window.asked.vibrate);
       expect(buzzes.filter((ms) => ms === 200).length >= passed, `${passed} passes but the phone vibrated ${JSON.stringify(buzzes)}`);
       // Hands off: the fourth miss ends the run, and its end screen goes Home.
-      await tap(page, await find(page, "EndGameScreen/HomeButton", 40000));
-      await page.waitForFunction(() => true);
-      const homes = async () => (await trace(page)).filter((r) => r.ev === "scene" && r.name === "MHome").length;
-      const until = Date.now() + 20000;
-      while ((await homes()) < 2 && Date.now() < until) await sleep(100);
-      expect((await homes()) === 2, "the end screen's Home button did not go back to the home scene");
+      await find(page, "EndGameScreen/HomeButton", 40000);
+      await tap(page, await steady(page, "EndGameScreen/HomeButton"));
+      await traced(page, { ev: "scene", name: "MHome" }, 20000, 2)
+        .catch(() => { throw new CheckFailure("the end screen's Home button did not go back to the home scene"); });
       expect(page.errors.length === 0, `the page failed: ${page.errors.join("; ")}`);
       return `boot, the policy in a new tab and accepted, home, one player, song 01, ${passed} notes passed by touch (each a vibration), the run lost, home again`;
     } finally {
@@ -175,8 +199,7 @@ const steps = {
       const hint = () => page.evaluate(() => getComputedStyle(document.getElementById("turn")).display);
       expect((await hint()) === "none", "the hint shows in landscape");
       await page.setViewport({ width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true, isLandscape: false });
-      await sleep(300);
-      expect((await hint()) === "flex", "no hint in portrait");
+      await until(page, () => getComputedStyle(document.getElementById("turn")).display === "flex", "no hint in portrait", { timeout: 5000 });
       await picture(page, `${out}/portrait.png`);
       await traced(page, { ev: "pause", value: true }, 5000);
       await page.setViewport({ width: 844, height: 390, deviceScaleFactor: 3, isMobile: true, hasTouch: true, isLandscape: true });
@@ -192,7 +215,6 @@ const steps = {
     const { browser, close } = await launch({ sound: true });
     try {
       const page = await open(browser, url, { log: verbose });
-      const full = () => page.evaluate(() => Boolean(document.fullscreenElement));
       await page.keyboard.press("F11");
       await page.waitForFunction(() => document.fullscreenElement, { timeout: 5000 })
         .catch(() => { throw new CheckFailure("F11 did not make the page fullscreen"); });
@@ -200,9 +222,95 @@ const steps = {
         const box = document.getElementById("fullscreen").getBoundingClientRect();
         return { x: box.left + box.width / 2, y: box.top + box.height / 2 };
       }));
-      await sleep(500);
-      expect(!(await full()), "the page's button did not leave fullscreen");
+      await until(page, () => !document.fullscreenElement, "the page's button did not leave fullscreen", { timeout: 5000 });
       return "F11 enters fullscreen, the page's button leaves it";
+    } finally {
+      await close();
+    }
+  },
+
+  async adclose() {
+    const { browser, close } = await launch({ sound: true });
+    try {
+      const page = await atHome(browser, quickAds);
+      await tap(page, "PlayOnePlayer");
+      await traced(page, { ev: "scene", name: "Round" });
+      await tap(page, await steady(page, "SongList/03/AdsToPlay"));
+      await traced(page, { ev: "ad", op: "show" });
+      // The right end of its Close, where the page's fullscreen button sits when there is no ad.
+      const button = await steady(page, "AdCloseButton");
+      await picture(page, `${out}/ad-open.png`);
+      await tap(page, { x: button.x + button.width / 2 - 4, y: button.y });
+      await traced(page, { ev: "ad", op: "closed" }, 5000)
+        .catch(() => { throw new CheckFailure("a tap on the right end of the ad's Close left the ad open"); });
+      expect(!(await page.evaluate(() => Boolean(document.fullscreenElement))), "the tap on the ad's Close made the page fullscreen");
+      return "a tap on the right end of the ad's Close closes it, and the page's button is not in the way";
+    } finally {
+      await close();
+    }
+  },
+
+  async address() {
+    const { browser, close } = await launch();
+    try {
+      const cases = [
+        ["fps=nan", "lumbra: option --fps: 'nan' is not a valid value"],
+        ["--fps=nan", "lumbra: option --fps: 'nan' is not a valid value"],
+        ["size=99999x99999", "lumbra: option --size: '99999' is not a valid value"],
+        ["bogus", "lumbra: unknown option --bogus"],
+        ["data-dir=/etc", "lumbra: option --data-dir makes no sense in a page: the records live in the browser's storage"],
+      ];
+      for (const [query, line] of cases) {
+        const page = await open(browser, `${url}?${query}`, { log: verbose, frame: false });
+        await until(page, () => window.lumbraStopped, `?${query} did not stop the game with a line on the page`, { timeout: 60000 });
+        // The notice follows the canvas in the page, so that it lies over it.
+        const shown = await page.evaluate(() => {
+          const notice = document.getElementById("notice");
+          return { text: notice.textContent, drawn: Boolean(window.lumbraFirstFrame),
+                   visible: getComputedStyle(notice).display !== "none" && notice.getBoundingClientRect().height > 0 &&
+                            Boolean(canvas.compareDocumentPosition(notice) & Node.DOCUMENT_POSITION_FOLLOWING) };
+        });
+        expect(shown.text === line, `?${query} shows "${shown.text}", not "${line}"`);
+        expect(shown.visible && !shown.drawn, `?${query}: the line is not shown over the canvas, or the game went on`);
+        await page.close();
+      }
+      return `${cases.length} bad addresses each show their line over the canvas and stop`;
+    } finally {
+      await close();
+    }
+  },
+
+  async tabs() {
+    const { browser, close } = await launch({ sound: true });
+    try {
+      const first = await atHome(browser, quickAds);
+      await traced(first, { ev: "audio", op: "mute", path: "SOUND EFFECT", mute: false });
+      const second = await open(browser, withTrace(), { log: verbose });
+      await until(second, () => Module.lumbraReadOnly && getComputedStyle(document.getElementById("another")).display !== "none",
+                  "the second tab does not say that another tab is open", { timeout: 5000 });
+      const said = await second.evaluate(() => document.getElementById("another").textContent);
+      expect(said === "Lumbra is open in another tab: this one does not save", `the second tab says "${said}"`);
+      expect(!(await first.evaluate(() => Module.lumbraReadOnly)), "the first tab does not save either");
+      await picture(second, `${out}/second-tab.png`);
+      // The first unlocks song 03; the second, which read the records before that, switches the
+      // sound off, which it does not save.
+      // A tab in the background gets no frames and no touches: each is brought to the front to play.
+      await first.bringToFront();
+      await unlockSong03(first);
+      await second.bringToFront();
+      await steady(second, "SoundSwitch");
+      await tap(second, "SoundSwitch");
+      await traced(second, { ev: "audio", op: "mute", path: "SOUND EFFECT", mute: true });
+      // With the first tab gone the second owns the records: it starts again to read them.
+      await first.close();
+      expect(await owns(second), "the second tab did not take over the records once the first had closed");
+      await second.close();
+      const third = await open(browser, withTrace(), { log: verbose });
+      await traced(third, { ev: "scene", name: "MHome" });
+      const sound = (await trace(third)).filter((r) => r.ev === "audio" && r.op === "mute" && r.path === "SOUND EFFECT").pop();
+      expect(sound && sound.mute === false, "the second tab's switch was saved although it did not own the records");
+      expect(await song03Unlocked(third), "the song the first tab unlocked was locked again once both tabs had closed");
+      return "the second tab says so and saves nothing, takes the records over once the first has gone, and the first tab's unlock survives both";
     } finally {
       await close();
     }
@@ -212,17 +320,11 @@ const steps = {
     const { browser, close } = await launch({ sound: true });
     try {
       // Ads that load at once and a video of a second, so that the unlock is quick.
-      const first = await atHome(browser, "ads=delay=0,orbis.init=0,video=1");
+      const first = await atHome(browser, quickAds);
       const switched = await traced(first, { ev: "audio", op: "mute", path: "SOUND EFFECT", mute: false });
       await tap(first, "SoundSwitch");
       await traced(first, { ev: "audio", op: "mute", path: "SOUND EFFECT", mute: true });
-      // The locked song, unlocked by its rewarded video watched to the end.
-      await tap(first, "PlayOnePlayer");
-      await sleep(1500);
-      await tap(first, "SongList/03/AdsToPlay");
-      await sleep(2500);
-      await tap(first, "AdCloseButton");
-      await find(first, "TapToPlayPanel");
+      await unlockSong03(first);
       await first.reload({ waitUntil: "load" });
       await first.waitForFunction(() => window.lumbraFirstFrame, { timeout: 60000, polling: 50 });
       await traced(first, { ev: "scene", name: "MHome" });
@@ -231,17 +333,24 @@ const steps = {
              "the policy was asked again after the reload");
       const sound = rows.filter((r) => r.ev === "audio" && r.op === "mute" && r.path === "SOUND EFFECT").pop();
       expect(switched && sound && sound.mute === true, "the sound switch was on again after the reload");
-      await tap(first, "PlayOnePlayer");
-      await traced(first, { ev: "scene", name: "Round" });
-      await find(first, "SongList/03/Play");
-      await sleep(500);
-      expect((await objects(first, "SongList/03/AdsToPlay")).length === 0, "the song was locked again after the reload");
+      expect(await song03Unlocked(first), "the song was locked again after the reload");
       return "the policy consent, the switched-off sound and the unlocked song kept across a reload";
     } finally {
       await close();
     }
   },
 };
+
+// Whether the page (reloaded or not) is the tab that saves, once it has started.
+async function owns(page, timeout = 30000) {
+  const stop = Date.now() + timeout;
+  for (;;) {
+    const state = await page.evaluate(() => (window.lumbraFirstFrame ? !Module.lumbraReadOnly : null)).catch(() => null);
+    if (state) return true;
+    if (Date.now() > stop) return false;
+    await sleep(100);
+  }
+}
 
 // Measured, not checked: run it when the figures are wanted.
 const measures = {
@@ -252,8 +361,10 @@ const measures = {
       const page = await open(browser, withTrace("scene=Round&autoplay&frame-times=/frames.txt"), { log: verbose });
       await traced(page, { ev: "click", path: "UI/InGameScreen/TapToPlayPanel" });
       const startFrame = await page.evaluate(() => FS.readFile("/frames.txt", { encoding: "utf8" }).split("\n").length);
-      await sleep(10000);
-      // Whole lines only: the log is written out as its buffer fills.
+      // Ten seconds of frames at 60 a second; whole lines only, as the log is written out as its
+      // buffer fills.
+      await until(page, (want) => FS.readFile("/frames.txt", { encoding: "utf8" }).split("\n").length > want,
+                  "the round did not draw 600 frames", { arg: startFrame + 600, timeout: 60000 });
       const lines = await page.evaluate(() => FS.readFile("/frames.txt", { encoding: "utf8" }).split("\n").slice(0, -1));
       const frames = lines.slice(startFrame).map((line) => line.split(" ").map(Number));
       const q = (list, p) => [...list].sort((a, b) => a - b)[Math.min(list.length - 1, Math.floor(list.length * p))].toFixed(2);
@@ -266,7 +377,7 @@ const measures = {
   },
 };
 
-let failed = 0;
+let failed = 0, passed = 0;
 for (const name of wanted.length ? wanted : Object.keys(steps)) {
   steps[name] = steps[name] || measures[name];
   if (!steps[name]) {
@@ -276,10 +387,12 @@ for (const name of wanted.length ? wanted : Object.keys(steps)) {
   const started = Date.now();
   try {
     const said = await steps[name]();
+    passed++;
     console.log(`web check: ${name}: ok, ${said} (${((Date.now() - started) / 1000).toFixed(1)} s)`);
   } catch (error) {
     failed++;
     console.log(`web check: ${name}: FAILED: ${error instanceof CheckFailure ? error.message : error.stack}`);
   }
 }
+console.log(`web-check: ${passed} passed, ${failed} failed`);
 process.exit(failed ? 1 : 0);

@@ -16,6 +16,20 @@ export function expect(condition, what) {
 
 export const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
+// Waits until `condition` (run in the page, with `arg`) holds; `what` says what did not happen.
+export async function until(page, condition, what, { arg, timeout = 20000 } = {}) {
+  await page.waitForFunction(condition, { timeout, polling: 50 }, arg)
+    .catch(() => { throw new CheckFailure(`${what} within ${timeout / 1000} s`); });
+}
+
+// Waits for `count` more frames of the page, and so of the game, which draws on each.
+export function frames(page, count = 2) {
+  return page.evaluate((count) => new Promise((resolve) => {
+    const next = () => (count-- > 0 ? requestAnimationFrame(next) : resolve());
+    next();
+  }), count);
+}
+
 // A browser with a profile of its own, so that the page's storage starts empty and lasts across
 // reloads until close(). `sound` lets the page start its sound without a tap.
 export async function launch({ sound = false } = {}) {
@@ -46,9 +60,9 @@ export async function launch({ sound = false } = {}) {
 }
 
 // The page at `url` (its query is the game's command line), once the game has drawn its first
-// frame. Whatever the page logs goes to `log`; an error in it fails the check. `prepare` runs in
-// the page before any of its own scripts.
-export async function open(browser, url, { viewport = phone, log = () => {}, prepare } = {}) {
+// frame (unless `frame` is false). Whatever the page logs goes to `log`; an error in it fails the
+// check. `prepare` runs in the page before any of its own scripts.
+export async function open(browser, url, { viewport = phone, log = () => {}, prepare, frame = true } = {}) {
   const page = await browser.newPage();
   await page.setViewport(viewport);
   if (prepare) await page.evaluateOnNewDocument(prepare);
@@ -57,6 +71,7 @@ export async function open(browser, url, { viewport = phone, log = () => {}, pre
   page.on("pageerror", (error) => page.errors.push(error.message));
   const started = Date.now();
   await page.goto(url, { waitUntil: "load" });
+  if (!frame) return page;
   page.firstFrame = await page
     .waitForFunction(() => window.lumbraFirstFrame, { timeout: 60000, polling: 50 })
     .then((handle) => handle.jsonValue());
@@ -77,6 +92,43 @@ export async function find(page, name, timeout = 20000) {
     if (found) return found;
     if (Date.now() > until) throw new CheckFailure(`no active object '${name}' within ${timeout / 1000} s`);
     await sleep(50);
+  }
+}
+
+// The page's own controls shown over the game under which lies one of the game's buttons, each
+// as "#id at x,y".
+export function covering(page) {
+  return page.evaluate(() => {
+    const found = [];
+    for (const element of document.querySelectorAll("body > :not(canvas)")) {
+      const style = getComputedStyle(element);
+      if (style.display === "none" || style.visibility !== "visible" || style.pointerEvents === "none") continue;
+      const box = element.getBoundingClientRect();
+      for (let i = 0; i <= 4; i++)
+        for (let j = 0; j <= 4; j++) {
+          const x = box.left + (box.width * i) / 4, y = box.top + (box.height * j) / 4;
+          if (Module.handlerAt(x, y)) found.push(`#${element.id} at ${Math.round(x)},${Math.round(y)}`);
+        }
+    }
+    return found;
+  });
+}
+
+// The first active object of that name once it stands still (a panel sliding in has arrived).
+// Every screen waited for so is also checked for controls of the page over the game's buttons.
+export async function steady(page, name, timeout = 20000) {
+  const stop = Date.now() + timeout;
+  let last = await find(page, name, timeout);
+  for (;;) {
+    await frames(page, 2);
+    const now = await find(page, name, Math.max(0, stop - Date.now()));
+    if (now.x === last.x && now.y === last.y && now.width === last.width && now.height === last.height) {
+      const over = await covering(page);
+      expect(over.length === 0, `with '${name}' shown the page covers the game's buttons: ${over.join(", ")}`);
+      return now;
+    }
+    if (Date.now() > stop) throw new CheckFailure(`'${name}' did not stand still within ${timeout / 1000} s`);
+    last = now;
   }
 }
 
@@ -105,14 +157,14 @@ export function trace(page, file = "/trace.jsonl") {
   }, file).then((text) => text.split("\n").filter(Boolean).map((line) => JSON.parse(line)));
 }
 
-// Waits for the first trace row that has every field of `match`.
-export async function traced(page, match, timeout = 20000) {
+// Waits for the `nth` trace row that has every field of `match`, and gives that row.
+export async function traced(page, match, timeout = 20000, nth = 1) {
   const until = Date.now() + timeout;
   const fits = (row) => Object.entries(match).every(([k, v]) => row[k] === v);
   for (;;) {
-    const row = (await trace(page)).find(fits);
+    const row = (await trace(page)).filter(fits)[nth - 1];
     if (row) return row;
-    if (Date.now() > until) throw new CheckFailure(`no trace row ${JSON.stringify(match)} within ${timeout / 1000} s`);
+    if (Date.now() > until) throw new CheckFailure(`no ${nth > 1 ? `${nth} trace rows` : "trace row"} ${JSON.stringify(match)} within ${timeout / 1000} s`);
     await sleep(100);
   }
 }

@@ -6,10 +6,26 @@
 #include <cstdio>
 #include <mutex>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include "platform/core/Trace.h"
 
 namespace platform {
 namespace {
+
+#ifdef __EMSCRIPTEN__
+// A page's console keeps levels of its own and shows no terminal colours: each line goes to it at
+// its level, as plain text; errors through the page's own error output, which shows the line
+// that stopped the game.
+EM_JS(void, consoleLine, (int level, const char* text), {
+    var line = UTF8ToString(text);
+    if (level == 2) err(line);
+    else if (level == 1) console.warn(line);
+    else console.log(line);
+});
+#endif
 
 std::mutex logMutex;
 Log::Listener logListener;
@@ -89,12 +105,16 @@ void Log::Write(LogLevel level, std::string_view text) {
     {
         std::lock_guard lock(logMutex);
         if (!logQuiet) {
+#ifdef __EMSCRIPTEN__
+            consoleLine(static_cast<int>(level), renderColourTags(text, false).c_str());
+#else
             static const bool terminal = isatty(STDERR_FILENO) == 1;
             const char* prefix = level == LogLevel::Error     ? "error: "
                                  : level == LogLevel::Warning ? "warning: "
                                                               : "";
             const std::string shown = terminal ? renderColourTags(text, true) : std::string(text);
             std::fprintf(stderr, "%s%s\n", prefix, shown.c_str());
+#endif
         }
         listener = logListener;
     }

@@ -384,11 +384,15 @@ int Application::Run() {
     return runFrames(std::move(running), renderModule, options_);
 }
 
-int RunMain(int argc, char** argv, std::filesystem::path defaultContent,
-            std::function<void()> registerTypes) {
+namespace {
+
+int runMain(int argc, char** argv, std::filesystem::path defaultContent, std::function<void()> registerTypes) {
     Options options;
     try {
         options = ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
+#ifdef __EMSCRIPTEN__
+        RefuseInPage(options);
+#endif
     } catch (const UsageError& e) {
         std::fprintf(stderr, "lumbra: %s\n%s\n", e.what(), Usage());
         return 2;
@@ -404,6 +408,17 @@ int RunMain(int argc, char** argv, std::filesystem::path defaultContent,
         closeTrace(options.trace);
         return 1;
     }
+}
+
+}  // namespace
+
+int RunMain(int argc, char** argv, std::filesystem::path defaultContent,
+            std::function<void()> registerTypes) {
+    const int status = runMain(argc, argv, std::move(defaultContent), std::move(registerTypes));
+#ifdef __EMSCRIPTEN__
+    if (status != 0) PageHooks::Stopped();
+#endif
+    return status;
 }
 
 }  // namespace platform

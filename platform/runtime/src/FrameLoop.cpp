@@ -9,6 +9,7 @@
 #include <emscripten.h>
 #endif
 
+#include "PageHooks.h"
 #include "platform/core/Trace.h"
 
 namespace platform {
@@ -50,6 +51,7 @@ void pageFrame(void* argument) {
             if (!Trace::Close()) std::fprintf(stderr, "lumbra: the trace file could not all be written\n");
         };
         end(loop);
+        PageHooks::Stopped();
         return;
     }
     if (++loop->frames == 1) firstFrameDrawn();

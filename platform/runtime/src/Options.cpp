@@ -112,4 +112,14 @@ Options ParseOptions(const std::vector<std::string>& args) {
     return o;
 }
 
+void RefuseInPage(const Options& o) {
+    const auto refuse = [](const char* option, const char* why) {
+        throw UsageError(std::string("option ") + option + " makes no sense in a page: " + why);
+    };
+    if (o.headless) refuse("--headless", "a page always shows the game");
+    if (!o.dataDir.empty()) refuse("--data-dir", "the records live in the browser's storage");
+    if (!o.contentDir.empty()) refuse("--content", "the content is packed into the page");
+    if (!o.songsDir.empty()) refuse("--songs", "a page reads no folder of the player's");
+}
+
 }  // namespace platform

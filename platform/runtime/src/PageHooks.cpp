@@ -8,12 +8,16 @@
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Pointer.h"
 #include "platform/core/Screen.h"
 #include "platform/core/Trace.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
 
 namespace platform {
@@ -57,6 +61,12 @@ void PageHooks::Attach(std::weak_ptr<Engine> engine) {
     attached() = std::move(engine);
 }
 
+void PageHooks::Stopped() {
+    EM_ASM({
+        if (Module["onStop"]) Module["onStop"]();
+    });
+}
+
 }  // namespace platform
 
 extern "C" {
@@ -78,6 +88,16 @@ EMSCRIPTEN_KEEPALIVE const char* lumbra_objects(const char* name) {
                 found.push_back(platform::placed(*object));
     text = found.dump();
     return text.c_str();
+}
+
+// Whether a press at that point of the canvas (in its pixels from the top left) would reach one
+// of the game's buttons: the page's own controls make way for them.
+EMSCRIPTEN_KEEPALIVE int lumbra_handler_at(float x, float y) {
+    const platform::EventSystem* events = platform::EventSystem::current();
+    if (!events) return 0;
+    const std::vector<platform::Graphic*> hits =
+        events->RaycastAll({x, static_cast<float>(platform::Screen::height()) - y});
+    return !hits.empty() && platform::Pointer::HandlerFor(hits.front()->gameObject()) ? 1 : 0;
 }
 
 // The page is hidden or closed: no frame may come to read the window's events, so the game pauses

@@ -57,6 +57,25 @@ INSTANTIATE_TEST_SUITE_P(
                       BadOptions{{"--ads", "fill=2"},
                                  "option --ads: 'fill=2': '2' is not a share between 0 and 1"}));
 
+TEST(Options, APageRefusesWhatMakesNoSenseInIt) {
+    const std::vector<std::pair<std::vector<std::string>, const char*>> cases{
+        {{"--data-dir", "/etc"}, "option --data-dir makes no sense in a page: the records live in the browser's storage"},
+        {{"--content", "c"}, "option --content makes no sense in a page: the content is packed into the page"},
+        {{"--songs", "s"}, "option --songs makes no sense in a page: a page reads no folder of the player's"},
+        {{"--headless", "--fps", "60"}, "option --headless makes no sense in a page: a page always shows the game"},
+    };
+    for (const auto& [args, message] : cases) {
+        try {
+            platform::RefuseInPage(platform::ParseOptions(args));
+            ADD_FAILURE() << args[0] << " accepted";
+        } catch (const platform::UsageError& e) {
+            EXPECT_STREQ(e.what(), message);
+        }
+    }
+    EXPECT_NO_THROW(platform::RefuseInPage(platform::ParseOptions(
+        {"--scene", "Round", "--fps", "60", "--seed", "7", "--trace", "/t.jsonl", "--autoplay", "--ads", "off"})));
+}
+
 TEST(Script, ParsesCommandsAndComments) {
     const auto script = platform::Script::Parse(
         "# start\n0 click Play  # the button\n\n1.5 tap 10 20\n1.5 key Space\n3 quit\n", "s.txt");

@@ -43,6 +43,10 @@ public:
 
 // Throws UsageError naming the offending option.
 Options ParseOptions(const std::vector<std::string>& args);
+// In a browser page the records live in the browser's storage, the content is packed into the
+// page, there are no folders of the player's and there is always a window: throws UsageError
+// naming the first option given that says otherwise.
+void RefuseInPage(const Options& options);
 const char* Usage();
 
 }  // namespace platform
