@@ -57,6 +57,9 @@ def stage():
 POLICY_TEXT = ("Lumbra keeps your settings and the songs you unlocked on this device only. Ads come from our "
                "ad partners, who may use your device's advertising identifier. Read the policy for the "
                "details; accept it to play.")
+POLICY_TOUCH = ("Lumbra keeps your settings and the songs you unlocked on this device only. Ads come from our "
+                "ad partners, who may use your device's advertising identifier. Tap Read the policy for the "
+                "details, and Accept to play.")
 
 
 def policy_popup():
@@ -66,7 +69,8 @@ def policy_popup():
                                           first=1)], [
         obj("Card", [rect(size=(760, 440)), image("panel.png")]),
         label("Title", "Your privacy", pos=(0, 150), box=(680, 70), size=46, color="#ffcf5a"),
-        label("Body", POLICY_TEXT, pos=(0, 30), box=(660, 160), size=24, color="#e8e0ff", overflow=layout.SHRINK),
+        label("Body", POLICY_TEXT, pos=(0, 30), box=(660, 160), size=24, color="#e8e0ff", overflow=layout.SHRINK,
+              touch=POLICY_TOUCH),
         focus_marker(),
         button("PolicyBtn", f"{popup}/PolicyBtn", "Read the policy", [], pos=(-160, -130), box=(280, 84),
                color="#c9c2ff", size=26),
@@ -137,7 +141,8 @@ def menu():
                          "musicOn": "sprites/icon_music_on.png", "musicOff": "sprites/icon_music_off.png"},
                         navigation(buttons, f"{menu_path}/Focus")], [
         obj("Logo", [rect(anchor=(0.5, 1), pos=(0, -120), size=(640, 200)), image("logo.png")]),
-        label("Subtitle", "Pick a mode", anchor=(0.5, 1), pos=(0, -250), size=30, color="#d8ccff"),
+        label("Subtitle", "Pick a mode", anchor=(0.5, 1), pos=(0, -250), size=30, color="#d8ccff",
+              touch="Tap a mode to play"),
         focus_marker(),
         mode_button("PlayOnePlayer", "One player", "Round", -10, "#7ee08a"),
         mode_button("PlayTwoPlayers", "Two players", "Round2p", -125, "#ffb35c"),
@@ -145,7 +150,7 @@ def menu():
         switch("MusicSwitch", "MusicIcon", "icon_music_on.png", "ToggleMusic", 60),
         progress_button(),
         label("Keys", "Arrows or Tab to choose, Enter to press", anchor=(0.5, 0), pos=(0, 30), box=(700, 36),
-              size=20, color="#b8b0e0"),
+              size=20, color="#b8b0e0", touch=""),
     ])
 
 

@@ -102,8 +102,13 @@ def text(value, size=32, color="#ffffff", align=4, overflow=OVERFLOW):
 
 
 def label(name, value, anchor=(0.5, 0.5), pos=(0, 0), box=(400, 60), size=32, color="#ffffff", align=4,
-          active=True, overflow=OVERFLOW):
-    return obj(name, [rect(anchor, pos, box), text(value, size, color, align, overflow)], active=active)
+          active=True, overflow=OVERFLOW, touch=None):
+    """`value` is what the label says; with `touch`, what it says instead to a player who taps
+    (InputModeText: an empty one hides a key's hint on a touch screen)."""
+    components = [rect(anchor, pos, box), text(value, size, color, align, overflow)]
+    if touch is not None:
+        components.append({"type": "InputModeText", "keys": value, "touch": touch})
+    return obj(name, components, active=active)
 
 
 def on_click(target, component, method):
@@ -129,7 +134,7 @@ def lane_press(target, component, method):
 def key_cap(key, lane_top):
     """The key that plays a lane, small at the bottom of its column where the notes come in;
     `lane_top` is how far the lane's button stands above the screen's centre, in canvas units."""
-    return label("Key", key, pos=(0, -360 - lane_top + 34), box=(120, 40), size=24, color="#ffffff80")
+    return label("Key", key, pos=(0, -360 - lane_top + 34), box=(120, 40), size=24, color="#ffffff80", touch="")
 
 
 def focus_marker(name="Focus"):

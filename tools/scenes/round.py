@@ -162,13 +162,13 @@ def notice(screen):
             [obj("Icon", [rect(size=(24, 24)), image("icon_close.png")])])], active=False)
 
 
-def home_screen(subtitle="Pick a song", entry_type="SongItem"):
+def home_screen(subtitle="Pick a song", entry_type="SongItem", touch="Tap a song to play"):
     screen = f"{UI}/HomeScreen"
     songs = [f"{screen}/SongList/{song[0]}/{play}" for song in SONGS for play in ("Play", "AdsToPlay")]
     return obj("HomeScreen", [fill(), image(color="#0b0720c8", raycast=True),
                               flow.navigation(songs + [f"{screen}/HomeButton"], f"{screen}/Focus")], [
         obj("Logo", [rect(anchor=(0.5, 1), pos=(0, -110), size=(512, 160)), image("logo.png")]),
-        label("Subtitle", subtitle, anchor=(0.5, 1), pos=(0, -215), size=30, color="#d8ccff"),
+        label("Subtitle", subtitle, anchor=(0.5, 1), pos=(0, -215), size=30, color="#d8ccff", touch=touch),
         focus_marker(),
         obj("SongList", [rect(pos=(0, -80), size=(640, 330)),
                          {"type": "ScrollList", "rows": len(SONGS), "spacing": ROW_SPACING,
@@ -269,7 +269,7 @@ def tap_to_play_panel(controller=UI_CONTROLLER, keys="Lanes left to right: D F J
                                    "onClick": [on_click(UI, controller, "OnClick_TapToPlay")]}], [
         obj("Icon", [rect(pos=(0, 40), size=(120, 120)), image("icon_play.png")]),
         label("Caption", "Tap to play", pos=(0, -60), box=(600, 70), size=46),
-        label("Keys", keys, pos=(0, -115), box=(700, 40), size=22, color="#d8ccff"),
+        label("Keys", keys, pos=(0, -115), box=(700, 40), size=22, color="#d8ccff", touch=""),
     ], active=False)
 
 

@@ -197,7 +197,8 @@ def ui():
                     single.pad_bindings(((1, ""), (2, "2")), CONFIRM, BACK),
                     single.banner_clearance([lane + suffix for suffix, _ in PLAYERS for lane in LANES]),
                     single.round_pause()],
-               [single.home_screen("Two players: pick a song", "SongItem2p"), in_game_screen(),
+               [single.home_screen("Two players: pick a song", "SongItem2p",
+                                                   "Two players: tap a song to play"), in_game_screen(),
                 end_game_screen()])
 
 

@@ -11,6 +11,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Pointer.h"
 #include "platform/core/Trace.h"
+#include "platform/input/InputMode.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/ScrollList.h"
@@ -153,7 +154,7 @@ void ButtonNavigation::OnEnable() {
 // presses what the marker shows.
 void ButtonNavigation::LateUpdate() {
     if (focused_ && canFocus(*focused_)) {
-        if (marked_ != focused_) placeMarker();
+        if (marked_ != focused_ || markedTouch_ != InputMode::touch()) placeMarker();
         return;
     }
     settle();
@@ -175,11 +176,13 @@ void ButtonNavigation::focus(Button* button) {
 
 void ButtonNavigation::placeMarker() {
     marked_ = focused_;
+    markedTouch_ = InputMode::touch();
     if (!marker) return;
     GameObject& shown = marker->gameObject();
     Button* button = focused_.get();
     const RectTransform* target = button ? button->GetComponent<RectTransform>() : nullptr;
-    if (!target) {
+    // A player who taps sees no marker; the focus is still kept for a key.
+    if (!target || markedTouch_) {
         shown.SetActive(false);
         return;
     }

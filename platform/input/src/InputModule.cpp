@@ -12,6 +12,7 @@
 #include "platform/core/Screen.h"
 #include "platform/core/Trace.h"
 #include "platform/input/ButtonNavigation.h"
+#include "platform/input/InputMode.h"
 #include "platform/input/KeyBindings.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/ScrollList.h"
@@ -151,6 +152,7 @@ void InputModule::HandleEvent(const SDL_Event& event) {
             break;
         case SDL_FINGERDOWN:
             if (event.tfinger.touchId == SDL_MOUSE_TOUCHID) break;
+            InputMode::Touched();
             mousePosition_ = fingerPoint(event.tfinger);
             events_.Press(fingers_.Down(event.tfinger.touchId, event.tfinger.fingerId), mousePosition_);
             break;
@@ -277,6 +279,8 @@ void InputModule::Pad(const std::string& name, int player) {
 // A key presses the first of its targets that nothing covers: under a full-screen ad, Escape
 // finds the ad's close button and the game's keys find nothing.
 void InputModule::keyDown(KeyCode key, bool shift) {
+    // After touches, the first key of the navigation only shows where its focus is.
+    if (revealsFocus(ButtonNavigation::Handles(key))) return;
     if (key.scancode() == SDL_SCANCODE_PAGEUP || key.scancode() == SDL_SCANCODE_PAGEDOWN) {
         if (ScrollList* list = ScrollList::Find(engine_))
             list->Scroll(key.scancode() == SDL_SCANCODE_PAGEUP ? -list->rows : list->rows);
@@ -292,6 +296,12 @@ void InputModule::keyDown(KeyCode key, bool shift) {
         events_.Press(keyPointer(key), *target);
 }
 
+bool InputModule::revealsFocus(bool navigates) {
+    const bool touching = InputMode::touch();
+    InputMode::Pressed();
+    return touching && navigates && ButtonNavigation::Find(engine_);
+}
+
 bool InputModule::Reaches(GameObject& target) {
     return events_.Reaches(target);
 }
@@ -301,6 +311,7 @@ void InputModule::keyUp(KeyCode key) {
 }
 
 void InputModule::padDown(int player, PadButton button) {
+    if (revealsFocus(ButtonNavigation::Handles(button))) return;
     if (ButtonNavigation::Handles(button))
         if (ButtonNavigation* navigation = ButtonNavigation::Find(engine_)) {
             if (GameObject* target = navigation->Pad(button, events_))

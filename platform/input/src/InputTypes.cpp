@@ -3,6 +3,7 @@
 #include "PadBindings.h"
 #include "PadButtonCodec.h"
 #include "platform/input/ButtonNavigation.h"
+#include "platform/input/InputModeText.h"
 #include "platform/input/KeyBindings.h"
 #include "platform/input/KeyCodeCodec.h"
 #include "platform/reflect/Register.h"
@@ -13,6 +14,7 @@ void RegisterInputTypes() {
     reflect::RegisterComponent<KeyBindings>("KeyBindings");
     reflect::RegisterComponent<ButtonNavigation>("ButtonNavigation");
     reflect::RegisterComponent<PadBindings>("PadBindings");
+    reflect::RegisterComponent<InputModeText>("InputModeText");
 }
 
 }  // namespace platform

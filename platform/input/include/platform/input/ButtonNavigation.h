@@ -7,8 +7,9 @@
 // interactable and not covered by another widget at its centre (a popup, a loading panel) can
 // take the focus or be pressed. The button at `firstFocus` takes it when the navigation comes
 // alive, or the first that can. `marker`, a widget under the same canvas, is laid behind the
-// focused button, `margin` larger on every side. Each move goes into the trace as "focus"
-// (path of the button).
+// focused button, `margin` larger on every side, while the player uses keys or pads (see
+// InputMode.h); after touches it is hidden until the next key or pad press. Each move goes into
+// the trace as "focus" (path of the button).
 //
 //     {"type": "ButtonNavigation", "buttons": ["Canvas/Play", "Canvas/Quit"], "marker": "Canvas/Focus"}
 //
@@ -83,6 +84,7 @@ private:
     std::vector<Ref<Button>> waiting_;
     std::size_t waitingAt_ = 0;
     Ref<Button> marked_;
+    bool markedTouch_ = false;
 };
 
 }  // namespace platform

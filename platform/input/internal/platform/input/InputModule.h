@@ -38,6 +38,7 @@
 #include "platform/core/Script.h"
 #include "platform/input/FingerPointers.h"
 #include "platform/input/Gamepads.h"
+#include "platform/input/InputMode.h"
 #include "platform/input/KeyCode.h"
 #include "platform/input/PadButton.h"
 
@@ -49,7 +50,7 @@ class EventSystem;
 
 class InputModule : public EngineModule, public ScriptInput {
 public:
-    InputModule(Engine& engine, EventSystem& events) : engine_(engine), events_(events) {}
+    InputModule(Engine& engine, EventSystem& events) : engine_(engine), events_(events) { InputMode::Start(); }
     ~InputModule() override;
     InputModule(const InputModule&) = delete;
     InputModule& operator=(const InputModule&) = delete;
@@ -87,6 +88,9 @@ public:
 
 private:
     void keyDown(KeyCode key, bool shift);
+    // A key or pad press turns the input mode to keys; true when it came after touches and is
+    // one of a live navigation's, which it then only shows.
+    bool revealsFocus(bool navigates);
     void keyUp(KeyCode key);
     void padDown(int player, PadButton button);
     void padUp(int player, PadButton button);

@@ -1,0 +1,28 @@
+#pragma once
+// A label that says what the player's input mode asks (see InputMode.h): `keys` while the player
+// uses keys or pads, `touch` while they tap; an empty `touch` hides a key's hint on a touch
+// screen. It sets the Text of its own object.
+//
+//     {"type": "InputModeText", "keys": "Enter to play", "touch": "Tap to play"}
+#include <string>
+
+#include "platform/core/Component.h"
+#include "platform/reflect/Fields.h"
+
+namespace platform {
+
+class InputModeText : public Behaviour {
+public:
+    std::string keys;
+    std::string touch;
+
+    static auto fieldList() {
+        using namespace platform::reflect;
+        return fields(field("keys", &InputModeText::keys), field("touch", &InputModeText::touch));
+    }
+
+    void OnEnable() override;
+    void LateUpdate() override;
+};
+
+}  // namespace platform
