@@ -24,13 +24,17 @@ Module["preRun"].push(function () {
 
   var lockName = "lumbra-data-directory";
   var owner = true;
+  // Until the saved data has been read in, the files written are IndexedDB's own, being laid
+  // into the directory: saving them back then would race the read, and could drop what it has
+  // not laid yet.
+  var loaded = false;
 
   // Each copy of the directory is numbered; a save covers the copies made before it began.
   var copied = 0, generation = 0;
   var scheduled = false, saving = false, again = false;
   function save() {
     scheduled = false;
-    if (!owner) return;
+    if (!owner || !loaded) return;
     if (saving) {
       again = true;
       return;
@@ -48,7 +52,7 @@ Module["preRun"].push(function () {
     });
   }
   function changed(path) {
-    if (typeof path !== "string" || path.indexOf(home + "/") !== 0 || scheduled) return;
+    if (!loaded || typeof path !== "string" || path.indexOf(home + "/") !== 0 || scheduled) return;
     scheduled = true;
     setTimeout(save, 0);
   }
@@ -86,7 +90,7 @@ Module["preRun"].push(function () {
     return found;
   }
   function makeCopy() {
-    if (!owner) return;
+    if (!owner || !loaded) return;
     try {
       localStorage.setItem(copyKey, JSON.stringify(files()));
       copied = ++generation;
@@ -167,6 +171,7 @@ Module["preRun"].push(function () {
     if (!owner && Module["onReadOnly"]) Module["onReadOnly"]();
     FS.syncfs(true, function (error) {
       if (error) err("storage: cannot read the saved data from the browser's storage: " + error);
+      loaded = true;
       // The owner's copy is read by every tab but dropped only by the owner, once saved.
       restoreCopy();
       removeRunDependency("lumbra-storage");

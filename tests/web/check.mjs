@@ -13,12 +13,16 @@
 //               line over the canvas and stops the game
 //   tabs        a second tab says that another is open and saves nothing; once the first has
 //               closed it takes the records over, and what the first saved survives both
+//   touch       on a touch screen no key hints, key letters or focus marker until a key is
+//               pressed, and the policy, home and song list speak of tapping
+//   console     the game's log lines reach the console at their levels without terminal colours,
+//               and the saved data is synced once at a time, over a start and a reload
 //   reload      the policy consent, a switched-off sound switch and a song unlocked by its rewarded
 //               video survive a reload
 //   timing      (only when asked) the player bot's round for ten seconds from the game's own
 //               --frame-times log: the work of a frame and the time between presents, as medians
 //               and 95th percentiles
-import { CheckFailure, expect, find, launch, objects, open, passes, picture, playLanes, sleep, steady, tap, trace, traced, until } from "./page.mjs";
+import { CheckFailure, expect, find, launch, objects, open, passes, picture, playLanes, shown, sleep, steady, tap, trace, traced, until } from "./page.mjs";
 
 const [url, out, ...wanted] = process.argv.slice(2);
 const verbose = process.env.WEB_CHECK_VERBOSE ? (line) => console.log(line) : () => {};
@@ -311,6 +315,69 @@ const steps = {
       expect(sound && sound.mute === false, "the second tab's switch was saved although it did not own the records");
       expect(await song03Unlocked(third), "the song the first tab unlocked was locked again once both tabs had closed");
       return "the second tab says so and saves nothing, takes the records over once the first has gone, and the first tab's unlock survives both";
+    } finally {
+      await close();
+    }
+  },
+
+  async touch() {
+    const { browser, close } = await launch({ sound: true });
+    try {
+      const page = await open(browser, withTrace(), { log: verbose });
+      // The marker moves in beside the button it marks: any focus marker inside the screen.
+      const marker = async (screen) => (await objects(page, "Focus")).some((o) => o.path.startsWith(screen + "/"));
+      const says = async (name, text, what) => {
+        const now = await shown(page, name);
+        expect(now === text, `${what} says ${JSON.stringify(now === undefined ? "what its scene says" : now)}, not ${JSON.stringify(text)}`);
+      };
+      await steady(page, "AcceptPolicyBtn");
+      await says("PolicyPopup/Body", "Lumbra keeps your settings and the songs you unlocked on this device only. Ads come from our " +
+                 "ad partners, who may use your device's advertising identifier. Tap Read the policy for the details, and Accept to play.",
+                 "the policy");
+      expect(!(await marker("Loader/PolicyPopup")), "the policy shows a focus marker before any key");
+      await tap(page, "AcceptPolicyBtn");
+      await steady(page, "PlayOnePlayer");
+      await says("Menu/Keys", "", "the home's key hint");
+      await says("Menu/Subtitle", "Tap a mode to play", "the home");
+      expect(!(await marker("UI/Menu")), "home shows a focus marker before any key");
+      await picture(page, `${out}/home-touch.png`);
+      await tap(page, "PlayOnePlayer");
+      await steady(page, "SongList/01/Play");
+      await says("HomeScreen/Subtitle", "Tap a song to play", "the song list");
+      expect(!(await marker("UI/HomeScreen")), "the song list shows a focus marker before any key");
+      // A key: the marker shows where the focus is, and the texts speak of keys.
+      await page.keyboard.press("ArrowDown");
+      await until(page, () => Module.objects("Focus").some((o) => o.path.startsWith("UI/HomeScreen/")), "a key did not show the focus marker", { timeout: 5000 });
+      await says("HomeScreen/Subtitle", "Pick a song", "after a key the song list");
+      // A tap again: no marker, and the round's key hints and letters stay hidden.
+      await tap(page, await steady(page, "SongList/01/Play"));
+      await steady(page, "TapToPlayPanel");
+      expect(!(await marker("UI/HomeScreen")), "the marker stayed after a tap");
+      await says("TapToPlayPanel/Keys", "", "the round's key hint");
+      await tap(page, "TapToPlayPanel");
+      await find(page, "ButtonPanel/Left");
+      const letters = (await trace(page)).filter((r) => r.ev === "text" && /ButtonPanel\/\w+\/Key$/.test(r.path));
+      expect(letters.length === 4 && letters.every((r) => r.value === ""), `the lanes' key letters show: ${JSON.stringify(letters)}`);
+      return "no key hints, letters or focus marker on a touch screen until a key is pressed; the texts speak of tapping";
+    } finally {
+      await close();
+    }
+  },
+
+  async console() {
+    const { browser, close } = await launch({ sound: true });
+    try {
+      const page = await atHome(browser);
+      await page.reload({ waitUntil: "load" });
+      await page.waitForFunction(() => window.lumbraFirstFrame, { timeout: 60000, polling: 50 });
+      await traced(page, { ev: "scene", name: "MHome" });
+      const coloured = page.lines.filter((l) => l.text.includes("\x1b["));
+      expect(coloured.length === 0, `${coloured.length} console lines carry terminal colour codes: ${JSON.stringify(coloured[0])}`);
+      const info = page.lines.filter((l) => l.text.includes("----------Audio---------- Initialized"));
+      expect(info.length === 2 && info.every((l) => l.type === "log"), `the log's info lines reach the console as ${JSON.stringify(info)}`);
+      const syncs = page.lines.filter((l) => l.text.includes("FS.syncfs operations in flight"));
+      expect(syncs.length === 0, `two storage syncs ran at once: ${syncs[0]?.text}`);
+      return `${page.lines.length} console lines over a start and a reload, at their levels, without colour codes, one storage sync at a time`;
     } finally {
       await close();
     }

@@ -67,7 +67,12 @@ export async function open(browser, url, { viewport = phone, log = () => {}, pre
   await page.setViewport(viewport);
   if (prepare) await page.evaluateOnNewDocument(prepare);
   page.errors = [];
-  page.on("console", (message) => log(`page: ${message.text()}`));
+  // Every console line, with its level (log, warn, error...), across reloads.
+  page.lines = [];
+  page.on("console", (message) => {
+    page.lines.push({ type: message.type(), text: message.text() });
+    log(`page: ${message.text()}`);
+  });
   page.on("pageerror", (error) => page.errors.push(error.message));
   const started = Date.now();
   await page.goto(url, { waitUntil: "load" });
@@ -167,6 +172,14 @@ export async function traced(page, match, timeout = 20000, nth = 1) {
     if (Date.now() > until) throw new CheckFailure(`no ${nth > 1 ? `${nth} trace rows` : "trace row"} ${JSON.stringify(match)} within ${timeout / 1000} s`);
     await sleep(100);
   }
+}
+
+// The text a label shows now, from the trace's changes of it; undefined while it still shows what
+// its scene says.
+export async function shown(page, name) {
+  const rows = (await trace(page)).filter((r) => r.ev === "text" && typeof r.path === "string" &&
+                                             (r.path === name || r.path.endsWith("/" + name)));
+  return rows.length ? rows[rows.length - 1].value : undefined;
 }
 
 // A screenshot of what the player sees, into `file` (its folder made).
