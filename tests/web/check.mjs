@@ -19,10 +19,12 @@
 //               and the saved data is synced once at a time, over a start and a reload
 //   reload      the policy consent, a switched-off sound switch and a song unlocked by its rewarded
 //               video survive a reload
-//   timing      (only when asked) the player bot's round for ten seconds from the game's own
-//               --frame-times log: the work of a frame and the time between presents, as medians
-//               and 95th percentiles
-import { CheckFailure, expect, find, launch, objects, open, passes, picture, playLanes, shown, sleep, steady, tap, trace, traced, until } from "./page.mjs";
+//   timing      (only when asked) five first visits at 20 Mbit/s and 40 ms, each with a fresh
+//               profile: the bytes loaded before the first frame, the first frame, and song 01's
+//               round ready after its Play, as medians; then the player bot's round for ten
+//               seconds from the game's own --frame-times log: the work of a frame and the time
+//               between presents, as medians and 95th percentiles
+import { CheckFailure, expect, find, launch, objects, open, passes, phone, picture, playLanes, shown, sleep, steady, tap, trace, traced, until } from "./page.mjs";
 
 const [url, out, ...wanted] = process.argv.slice(2);
 const verbose = process.env.WEB_CHECK_VERBOSE ? (line) => console.log(line) : () => {};
@@ -419,9 +421,49 @@ async function owns(page, timeout = 30000) {
   }
 }
 
+// A first visit on a phone's network (20 Mbit/s, 40 ms, chromium's emulation) with a fresh
+// profile: the bytes of the files loaded before the first frame, the first frame's time after
+// the navigation, and from the tap on song 01's Play to its round ready to start (the Tap to play
+// panel shown).
+async function firstVisit() {
+  const { browser, close } = await launch({ sound: true });
+  try {
+    const page = await browser.newPage();
+    await page.setViewport(phone);
+    const client = await page.createCDPSession();
+    await client.send("Network.enable");
+    await client.send("Network.setCacheDisabled", { cacheDisabled: true });
+    await client.send("Network.emulateNetworkConditions", {
+      offline: false, latency: 40, downloadThroughput: 20e6 / 8, uploadThroughput: 20e6 / 8,
+    });
+    let bytes = 0, counting = true;
+    client.on("Network.loadingFinished", (event) => { if (counting) bytes += event.encodedDataLength; });
+    await page.goto(withTrace(), { waitUntil: "load", timeout: 120000 });
+    const first = await page.waitForFunction(() => window.lumbraFirstFrame, { timeout: 120000, polling: "raf" })
+      .then((handle) => handle.jsonValue());
+    counting = false;
+    await tap(page, await steady(page, "AcceptPolicyBtn"));
+    await tap(page, await steady(page, "PlayOnePlayer"));
+    const play = await steady(page, "SongList/01/Play");
+    const picked = await page.evaluate(() => performance.now());
+    await tap(page, play);
+    const ready = await page.waitForFunction(() => Module.objects("TapToPlayPanel").length > 0 && performance.now(),
+                                             { timeout: 60000, polling: "raf" }).then((handle) => handle.jsonValue());
+    return { bytes, first, song: ready - picked };
+  } finally {
+    await close();
+  }
+}
+
 // Measured, not checked: run it when the figures are wanted.
 const measures = {
   async timing() {
+    const visits = [];
+    for (let i = 0; i < 5; i++) visits.push(await firstVisit());
+    const median = (key) => [...visits.map((v) => v[key])].sort((a, b) => a - b)[2];
+    console.log(`web check: timing: first visit at 20 Mbit/s and 40 ms, medians of 5 fresh profiles: ` +
+                `${(median("bytes") / 1e6).toFixed(2)} MB before the first frame, the first frame at ` +
+                `${(median("first") / 1000).toFixed(2)} s, song 01 ready ${(median("song") / 1000).toFixed(2)} s after its Play`);
     const { browser, close } = await launch({ sound: true });
     try {
       // The game's own log of its frames (--frame-times), as on the desktop.

@@ -105,6 +105,8 @@ export async function find(page, name, timeout = 20000) {
 export function covering(page) {
   return page.evaluate(() => {
     const found = [];
+    // An older page, measured beside this one, cannot be asked.
+    if (!Module.handlerAt) return found;
     for (const element of document.querySelectorAll("body > :not(canvas)")) {
       const style = getComputedStyle(element);
       if (style.display === "none" || style.visibility !== "visible" || style.pointerEvents === "none") continue;
