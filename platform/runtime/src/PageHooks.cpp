@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "WindowControls.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Pointer.h"
@@ -103,7 +104,13 @@ EMSCRIPTEN_KEEPALIVE int lumbra_handler_at(float x, float y) {
 // The page is hidden or closed: no frame may come to read the window's events, so the game pauses
 // (and writes its records) at once.
 EMSCRIPTEN_KEEPALIVE void lumbra_page_hidden() {
-    if (auto engine = platform::attached().lock()) engine->SendApplicationPause(true);
+    auto engine = platform::attached().lock();
+    if (!engine) return;
+    // Through the window's controls, which lift the pause once the page is shown again.
+    if (auto* controls = engine->module<platform::WindowControls>())
+        controls->LeaveNow();
+    else
+        engine->SendApplicationPause(true);
 }
 
 // The trace file (--trace) written out to the page's file system as far as it goes.

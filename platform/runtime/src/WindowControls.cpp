@@ -60,6 +60,11 @@ void WindowControls::WhilePaused() {
     }
 }
 
+void WindowControls::LeaveNow() {
+    away(true);
+    apply();
+}
+
 void WindowControls::away(bool value) {
     away_ = value;
 }

@@ -25,6 +25,8 @@ public:
     // After the input module has read the frame's events.
     void BeginFrame() override;
     void WhilePaused() override;
+    // Away at once, without waiting for the next frame: a page being hidden or closed gets none.
+    void LeaveNow();
 
 private:
     void away(bool value);
