@@ -54,11 +54,13 @@ void Audio::LoadMusicState() {
 
 void Audio::ChangeSound(bool enabled) {
     Data::instance().enableSound = enabled;
+    Data::SaveSoon();
     LoadSoundState();
 }
 
 void Audio::ChangeMusic(bool enabled) {
     Data::instance().enableMusic = enabled;
+    Data::SaveSoon();
     LoadMusicState();
 }
 

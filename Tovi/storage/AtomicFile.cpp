@@ -10,6 +10,8 @@
 #include <random>
 #include <stdexcept>
 
+#include "platform/core/RegularFile.h"
+
 namespace Tovi::AtomicFile {
 namespace {
 
@@ -70,12 +72,12 @@ std::string randomTag() {
     return tag;
 }
 
-// A new file of its own beside `path`, named path + ".tmp-" + a random tag, created with the
-// usual permissions (O_EXCL: never one that exists, whoever made it).
+// A new file of its own beside `path`, named path + ".tmp-" + a random tag, readable and
+// writable by the player alone (O_EXCL: never one that exists, whoever made it).
 int createTemporary(const std::filesystem::path& path, std::filesystem::path& temporary) {
     for (int attempt = 0;; ++attempt) {
         temporary = path.string() + std::string(kTemporaryMark) + "-" + randomTag();
-        const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
         if (fd >= 0 || errno != EEXIST || attempt == 100) return fd;
     }
 }
@@ -106,29 +108,11 @@ void Write(const std::filesystem::path& path, std::string_view bytes) {
 }
 
 std::string Read(const std::filesystem::path& path, std::size_t limit) {
-    const auto readError = [&](const char* what) {
-        throw ReadError(errno, std::generic_category(), what + path.string());
-    };
-    Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (fd.get() < 0) readError("can't open ");
-    struct stat status {};
-    if (::fstat(fd.get(), &status) != 0) readError("can't read ");
-    if (S_ISREG(status.st_mode) && static_cast<std::uintmax_t>(status.st_size) > limit)
-        throw std::length_error("the file holds " + std::to_string(status.st_size) + " bytes, more than the " +
-                                std::to_string(limit) + " a record may");
-    std::string content;
-    char buffer[4096];
-    for (;;) {
-        const ssize_t got = ::read(fd.get(), buffer, sizeof buffer);
-        if (got < 0) {
-            if (errno == EINTR) continue;
-            readError("can't read ");
-        }
-        if (got == 0) return content;
-        content.append(buffer, static_cast<std::size_t>(got));
-        if (content.size() > limit)
-            throw std::length_error("the file holds more than the " + std::to_string(limit) +
-                                    " bytes a record may");
+    try {
+        return platform::ReadRegularFile(path, limit, "a record");
+    } catch (const platform::RegularFileError& e) {
+        if (e.kind() == platform::RegularFileError::Kind::TooLarge) throw std::length_error(e.what());
+        throw ReadError(e.what());
     }
 }
 

@@ -5,24 +5,26 @@
 // new content, never a part.
 #include <cstddef>
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <system_error>
 
 namespace Tovi::AtomicFile {
 
-// The file could not be opened or read at all (permissions, an I/O error, a folder in its
-// place), as opposed to content that is not what was expected.
-class ReadError : public std::system_error {
+// The file could not be opened or read at all (permissions, an I/O error, a folder, a FIFO or
+// a device in its place), as opposed to content that is not what was expected.
+class ReadError : public std::runtime_error {
 public:
-    using std::system_error::system_error;
+    using std::runtime_error::runtime_error;
 };
 
 // Throws std::system_error naming the file; the target is then as it was, and no temporary
 // file is left behind.
 void Write(const std::filesystem::path& path, std::string_view bytes);
-// The whole file. Throws ReadError naming the file when it cannot be opened or read, and
-// std::length_error when it holds more than `limit` bytes, without reading them.
+// The whole regular file, opened without waiting. Throws ReadError naming the file when it
+// cannot be opened or read or is not a regular file, and std::length_error when it holds more
+// than `limit` bytes, without reading them.
 std::string Read(const std::filesystem::path& path, std::size_t limit);
 
 // Whether `candidate` is a temporary file that a write to `path` goes through, or went through

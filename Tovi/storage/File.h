@@ -1,7 +1,9 @@
 #pragma once
 // The record store: one file per record in the persistent data directory, read or created on
 // opening, and written back whenever the application quits (and pauses, when the settings say
-// so). Every file operation runs on a worker thread of its own while the caller waits.
+// so), and when the game asks for it after the player changed one. Opening and the quit and
+// pause saves run on a worker thread of their own while the caller waits; a save asked for on a
+// change is written on the store's worker (SaveQueue) while the game goes on.
 //
 // A record derives from Tovi::Serializable<Record>, has a parameterless constructor, lists its
 // stored fields with fieldList() and names its file with `storageName` (the namespace-qualified
@@ -18,6 +20,7 @@
 #include "Tovi/storage/ISerializable.h"
 #include "Tovi/storage/RecordFile.h"
 #include "Tovi/storage/RecordText.h"
+#include "Tovi/storage/SaveQueue.h"
 #include "Tovi/storage/StorageFlags.h"
 #include "Tovi/storage/WorkerThread.h"
 #include "Tovi/util/String.h"
@@ -50,6 +53,13 @@ public:
     // a record without a path, or of a second copy of the game, is not written.
     template <Record T>
     static void Save(const T& file);
+    // The same bytes as Save, written on the store's worker: the record's JSON is taken now, the
+    // file written soon after, without the caller waiting. For a change the player made, so that
+    // it outlives a crash or a killed process.
+    template <Record T>
+    static void SaveSoon(const T& file);
+    // Returns when every save asked for with SaveSoon has been written.
+    static void WaitForSaves();
 
     // A missing file is not an error.
     static void Delete(const std::string& path);
@@ -145,7 +155,18 @@ template <Record T>
 void File::Save(const T& file) {
     if (file.path().empty() || !RecordFile::MayWrite(file.path())) return;
     const Device& settings = *Device::instance();
+    WaitForSaves();
     RunOnWorkerThread([&] { RecordFile::Write(file.path(), RecordJson<T>::Text(file), settings); });
+}
+
+template <Record T>
+void File::SaveSoon(const T& file) {
+    if (file.path().empty() || !RecordFile::MayWrite(file.path())) return;
+    // The settings are held until the write, whatever the resources let go of meanwhile.
+    auto settings = std::static_pointer_cast<const Device>(Device::instance()->shared_from_this());
+    SaveQueue::Post([settings, path = file.path(), json = RecordJson<T>::Text(file)] {
+        RecordFile::Write(path, json, *settings);
+    });
 }
 
 }  // namespace Tovi

@@ -6,8 +6,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <exception>
-#include <mutex>
-#include <set>
 #include <system_error>
 
 #include "Tovi/storage/AtomicFile.h"
@@ -16,20 +14,10 @@
 #include "Tovi/storage/DataLock.h"
 #include "platform/core/Log.h"
 #include "platform/core/Trace.h"
+#include "platform/storage/DataDirectory.h"
+#include "platform/storage/KeptCopies.h"
 
 namespace Tovi::RecordFile {
-namespace {
-
-bool taken(const std::string& name) {
-    struct stat status {};
-    return ::lstat(name.c_str(), &status) == 0;
-}
-
-std::string copyName(const std::string& path, int number) {
-    return path + ".bad" + (number == 1 ? "" : "." + std::to_string(number));
-}
-
-}  // namespace
 
 std::string Read(const std::string& path, const Device& settings) {
     std::string content;
@@ -56,19 +44,27 @@ void Write(const std::string& path, std::string_view json, const Device& setting
 }
 
 bool SetAside(const std::string& path, std::string_view failure) {
-    int number = 1;
-    while (number < kMaxSetAside && taken(copyName(path, number))) ++number;
-    const std::string copy = copyName(path, number);
-    if (std::rename(path.c_str(), copy.c_str()) != 0) {
-        platform::Log::Error("Can't deserialize " + path + ": " + std::string(failure) +
-                             "; it could not be kept as " + copy + " (" +
-                             std::generic_category().message(errno) + ") and is left as it is");
+    platform::KeptCopy kept;
+    int error = 0;
+    try {
+        kept = platform::MakeRoomForCopy(path + ".bad", kMaxSetAside);
+        if (std::rename(path.c_str(), kept.copy.c_str()) != 0) error = errno;
+    } catch (const std::filesystem::filesystem_error& e) {
+        error = e.code().value();
+    }
+    if (error != 0) {
+        platform::Log::Error("Can't deserialize " + path + ": " + std::string(failure) + "; it could not be kept as " +
+                             kept.copy.string() + " (" + std::generic_category().message(error) +
+                             ") and is left as it is");
         return false;
     }
+    // The copy holds the player's data as the record did: theirs alone.
+    ::chmod(kept.copy.c_str(), 0600);
     platform::Log::Error("Can't deserialize, file format not found.\nAttemping create another file. \n" +
-                         std::string(failure) + "\n" + path + " is kept as " + copy);
+                         std::string(failure) + "\n" + path + " is kept as " + kept.copy.string() +
+                         platform::DroppedCopyNote(kept));
     if (platform::Trace::enabled())
-        platform::Trace::Emit("file", {{"path", path}, {"op", "set-aside"}, {"copy", copy}});
+        platform::Trace::Emit("file", {{"path", path}, {"op", "set-aside"}, {"copy", kept.copy.string()}});
     return true;
 }
 
@@ -82,10 +78,7 @@ bool MayWrite(const std::filesystem::path& path) {
 }
 
 void CannotSave(const std::string& reason) {
-    static std::mutex mutex;
-    static std::set<std::string> said;
-    std::lock_guard lock(mutex);
-    if (said.insert(reason).second) platform::Log::Error("Records are not saved: " + reason);
+    platform::DataDirectory::CannotSave(reason);
 }
 
 }  // namespace Tovi::RecordFile

@@ -15,6 +15,7 @@ namespace Tovi::RecordFile {
 // file costs nothing to refuse.
 inline constexpr std::size_t kMaxBytes = std::size_t{16} << 20;
 // How many unreadable copies of one record are kept beside it: path + ".bad", ".bad.2", ...
+// (the first and the latest always among them; see platform::MakeRoomForCopy)
 inline constexpr int kMaxSetAside = 5;
 
 // The file could not be read at all (permissions, an I/O error, a folder in its place), as
@@ -32,9 +33,9 @@ std::string Read(const std::string& path, const Device& settings);
 // (their line was written once); records are never written in the clear instead.
 void Write(const std::string& path, std::string_view json, const Device& settings);
 // For a file that is not a record: moves it aside to the first free one of the numbered copies
-// (replacing the last when all are taken, so the earliest are kept), with one error line naming
-// the file, the copy and what is wrong whatever the settings say. False when it could not be
-// moved, and so is still in the way.
+// (when all are taken, the oldest but the first is dropped), readable by the player alone,
+// with one error line naming the file, the copy, what is wrong and a dropped copy whatever the
+// settings say. False when it could not be moved, and so is still in the way.
 [[nodiscard]] bool SetAside(const std::string& path, std::string_view failure);
 // For a file that could not be read: one error line naming it and why; it stays as it is.
 void Keep(const std::string& path, std::string_view why);

@@ -1,7 +1,8 @@
 #pragma once
 // Persisted records. Serializable<T>::instance() is the process-wide record of type T, opened
 // from its file on first use (see Tovi::File); the game changes its fields in memory and the
-// store writes them back on quit or pause. Serializable<> holds the file's path, which is not
+// store writes them back on quit or pause, and at once (without waiting) where the game calls
+// SaveSoon after a change the player made. Serializable<> holds the file's path, which is not
 // part of the stored JSON.
 #include <memory>
 #include <string>
@@ -36,6 +37,8 @@ public:
     }
 
     static void Save() { File::Save<T>(instance()); }
+    // Writes the record on the store's worker without waiting: for a change the player made.
+    static void SaveSoon() { File::SaveSoon<T>(instance()); }
 
 protected:
     Serializable() = default;

@@ -33,6 +33,7 @@ void Loader::CreateDelegates() {
     acceptPolicyBtn->onClick().AddListener([self] {
         if (!self) return;
         Data::instance().isPolicyAccepted = true;
+        Data::SaveSoon();
         self->LoadGame();
     });
 }

@@ -17,6 +17,7 @@
 #include "TraceLines.h"
 #include "game/Registration.h"
 #include "platform/audio/AudioModule.h"
+#include "Tovi/storage/File.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -61,6 +62,8 @@ protected:
             Tovi::Pool::instance()->OnInitialized();
     }
     void TearDown() override {
+        // The saves of the player's changes are written before the folder may go.
+        Tovi::File::WaitForSaves();
         platform::Trace::sink({});
         platform::Log::quiet(false);
     }

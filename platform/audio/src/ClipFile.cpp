@@ -1,16 +1,37 @@
 #include "ClipFile.h"
 
 #include <SDL2/SDL_error.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
+
+#include "platform/core/RegularFile.h"
 
 namespace platform {
 
 OpenedClip OpenClipFile(const std::filesystem::path& file) {
     OpenedClip opened;
-    opened.source.reset(SDL_RWFromFile(file.c_str(), "rb"));
+    // Only a regular file: a FIFO in a song's place would hold the game until a writer came.
+    std::FILE* stream = nullptr;
+    try {
+        const int fd = OpenRegularFile(file);
+        stream = ::fdopen(fd, "rb");
+        if (!stream) {
+            opened.error = std::strerror(errno);
+            ::close(fd);
+            return opened;
+        }
+    } catch (const RegularFileError& e) {
+        // In the words SDL uses for a file it cannot open.
+        opened.error = e.kind() == RegularFileError::Kind::CannotOpen ? "Couldn't open " + file.string() : e.what();
+        return opened;
+    }
+    opened.source.reset(SDL_RWFromFP(stream, SDL_TRUE));
     if (!opened.source) {
         opened.error = SDL_GetError();
+        std::fclose(stream);
         return opened;
     }
     char magic[4] = {};

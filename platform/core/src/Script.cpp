@@ -2,7 +2,7 @@
 
 #include <charconv>
 #include <cmath>
-#include <fstream>
+#include <cstring>
 #include <limits>
 #include <optional>
 #include <sstream>
@@ -12,6 +12,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Pointer.h"
 #include "platform/core/PressInstant.h"
+#include "platform/core/RegularFile.h"
 #include "platform/core/Time.h"
 
 namespace platform {
@@ -58,6 +59,16 @@ bool isPlayerInput(const std::string& verb) {
     return verb == "click" || verb == "tap" || verb == "drag" || verb == "wheel" || verb == "key" || verb == "pad";
 }
 
+// A word of the script as an error line shows it: cut short when long, its control characters
+// escaped, so that the line stays one short line whatever the script holds.
+std::string shown(const std::string& word) {
+    constexpr std::size_t kLongest = 40;
+    if (word.size() <= kLongest) return Log::Printable(word);
+    std::size_t end = kLongest;
+    while (end > 0 && (static_cast<unsigned char>(word[end]) & 0xC0) == 0x80) --end;
+    return Log::Printable(word.substr(0, end)) + "... (" + std::to_string(word.size()) + " bytes)";
+}
+
 // A pad's number: a whole number from 1.
 bool parsePad(const std::string& text, int& out) {
     const char* end = text.data() + text.size();
@@ -68,13 +79,22 @@ bool parsePad(const std::string& text, int& out) {
 }  // namespace
 
 Script Script::Load(const std::filesystem::path& file) {
-    std::error_code ignored;
-    if (std::filesystem::is_directory(file, ignored)) throw ScriptError(file.string() + ": is a folder, not a script");
-    std::ifstream in(file);
-    if (!in) throw ScriptError(file.string() + ": cannot be read");
-    std::stringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), file.string());
+    std::string text;
+    try {
+        text = ReadRegularFile(file, kMaxBytes, "a script");
+    } catch (const RegularFileError& e) {
+        const std::string name = Log::Printable(file.string());
+        switch (e.kind()) {
+            case RegularFileError::Kind::NotRegular:
+                throw ScriptError(name + ": is " + e.type() + ", not a script");
+            case RegularFileError::Kind::TooLarge:
+                throw ScriptError(name + ": " + e.what());
+            case RegularFileError::Kind::CannotOpen:
+                break;
+        }
+        throw ScriptError(name + ": cannot be read: " + std::strerror(e.error()));
+    }
+    return Parse(text, Log::Printable(file.string()));
 }
 
 Script Script::Parse(const std::string& text, const std::string& sourceName) {
@@ -96,8 +116,8 @@ Script Script::Parse(const std::string& text, const std::string& sourceName) {
         ScriptCommand command;
         command.line = number;
         if (!parseNumber(parts[0], command.at) || command.at < 0)
-            fail("'" + parts[0] + "' is not a time in seconds");
-        if (command.at < last) fail("time " + parts[0] + " is earlier than the line before");
+            fail("'" + shown(parts[0]) + "' is not a time in seconds");
+        if (command.at < last) fail("time " + shown(parts[0]) + " is earlier than the line before");
         last = command.at;
         if (parts.size() < 2) fail("a command is missing after the time");
         command.verb = parts[1];
@@ -105,20 +125,20 @@ Script Script::Parse(const std::string& text, const std::string& sourceName) {
         const Shape* shape = nullptr;
         for (const Shape& s : shapes)
             if (command.verb == s.verb) shape = &s;
-        if (!shape) fail("unknown command '" + command.verb + "'");
+        if (!shape) fail("unknown command '" + shown(command.verb) + "'");
         if (command.args.size() < shape->args || command.args.size() > shape->args + shape->optional)
             fail("'" + command.verb + "' takes " + std::to_string(shape->args) +
                  (shape->optional ? " or " + std::to_string(shape->args + shape->optional) : "") +
                  " argument(s)");
         int pad = 0;
         if (command.verb == "pad" && command.args.size() > 1 && !parsePad(command.args[1], pad))
-            fail("'" + command.args[1] + "' is not a pad number from 1");
+            fail("'" + shown(command.args[1]) + "' is not a pad number from 1");
         if (shape->numeric)
             for (const std::string& arg : command.args) {
                 double value;
-                if (!parseNumber(arg, value)) fail("'" + arg + "' is not a number");
-                if (const std::string why = unusableFloat(value); !why.empty()) fail("'" + arg + "' " + why);
-                if (const std::string why = unfitting(command.verb, command.numbers.size(), arg, value);
+                if (!parseNumber(arg, value)) fail("'" + shown(arg) + "' is not a number");
+                if (const std::string why = unusableFloat(value); !why.empty()) fail("'" + shown(arg) + "' " + why);
+                if (const std::string why = unfitting(command.verb, command.numbers.size(), shown(arg), value);
                     !why.empty())
                     fail(why);
                 command.numbers.push_back(static_cast<float>(value));

@@ -2,16 +2,18 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdint>
 #include <cstring>
-#include <fstream>
 #include <optional>
 #include <unordered_map>
 #include <utility>
 
+#include "ImageFile.h"
 #include "SpriteSettings.h"
+#include "platform/core/RegularFile.h"
 #include "platform/core/Log.h"
 
 namespace platform {
@@ -35,8 +37,15 @@ struct ImageSize {
 // A PNG's size from its signature and first chunk, which must be IHDR.
 std::optional<ImageSize> pngSize(const std::string& path) {
     std::array<unsigned char, 24> head{};
-    std::ifstream in(path, std::ios::binary);
-    if (!in.read(reinterpret_cast<char*>(head.data()), head.size())) return std::nullopt;
+    int fd = -1;
+    try {
+        fd = OpenRegularFile(path);
+    } catch (const RegularFileError&) {
+        return std::nullopt;  // said when it is decoded at once
+    }
+    const ssize_t got = ::read(fd, head.data(), head.size());
+    ::close(fd);
+    if (got != static_cast<ssize_t>(head.size())) return std::nullopt;
     static constexpr unsigned char signature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
     if (std::memcmp(head.data(), signature, sizeof signature) != 0 || std::memcmp(head.data() + 12, "IHDR", 4) != 0)
         return std::nullopt;
@@ -51,12 +60,14 @@ std::optional<ImageSize> pngSize(const std::string& path) {
 
 // Anything but a plain PNG is read at once, so that what cannot be read is said at load.
 std::shared_ptr<const Texture> decodeNow(const std::string& path) {
-    if (SDL_Surface* image = IMG_Load(path.c_str())) {
+    std::string error;
+    if (SDL_Surface* image = LoadImageFile(path, error)) {
         SDL_Surface* rgba = SDL_ConvertSurfaceFormat(image, SDL_PIXELFORMAT_RGBA32, 0);
         SDL_FreeSurface(image);
         if (rgba) return std::make_shared<const Texture>(rgba, path);
+        error = SDL_GetError();
     }
-    Log::Error("render: cannot load texture " + path + ": " + IMG_GetError());
+    Log::Error("render: cannot load texture " + path + ": " + error);
     return Texture::Placeholder(path);
 }
 

@@ -1,11 +1,12 @@
 #include "SpriteSettings.h"
 
+#include <cerrno>
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
 #include "platform/core/Log.h"
+#include "platform/core/RegularFile.h"
 
 namespace platform {
 namespace {
@@ -40,11 +41,21 @@ std::string SpriteSettings::SidecarPath(const std::string& pngPath) {
     return std::filesystem::path(pngPath).replace_extension(".json").string();
 }
 
+// Far above any sprite's settings: a few numbers each.
+constexpr std::size_t kMaxBytes = std::size_t{1} << 20;
+
 SpriteSettings SpriteSettings::Read(const std::string& sidecarPath) {
-    std::ifstream in(sidecarPath);
-    if (!in) return {};
+    std::string text;
     try {
-        return parse(nlohmann::json::parse(in));
+        text = ReadRegularFile(sidecarPath, kMaxBytes, "a sprite's settings file");
+    } catch (const RegularFileError& e) {
+        // No settings beside the image is the usual case; anything else in their place is said.
+        if (e.kind() == RegularFileError::Kind::CannotOpen && e.error() == ENOENT) return {};
+        Log::Error("render: broken sprite settings " + sidecarPath + ": " + e.what());
+        return {};
+    }
+    try {
+        return parse(nlohmann::json::parse(text));
     } catch (const std::exception& e) {
         Log::Error("render: broken sprite settings " + sidecarPath + ": " + e.what());
         return {};

@@ -5,6 +5,8 @@
 
 #include <utility>
 
+#include "ImageFile.h"
+
 #include "platform/core/Log.h"
 
 namespace platform {
@@ -60,7 +62,7 @@ bool Texture::decoded() const {
 
 void Texture::decode() const {
     std::string reason;
-    if (SDL_Surface* loaded = IMG_Load(path_.c_str())) {
+    if (SDL_Surface* loaded = LoadImageFile(path_, reason)) {
         SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
         SDL_FreeSurface(loaded);
         // The header promised its size; sprites were cut and laid out by it.
@@ -72,8 +74,6 @@ void Texture::decode() const {
         }
         reason = rgba ? "its size changed since it was loaded" : SDL_GetError();
         SDL_FreeSurface(rgba);
-    } else {
-        reason = IMG_GetError();
     }
     error_ = "render: cannot load texture " + path_ + ": " + reason;
     pixels_ = filled(width_, height_);

@@ -1,11 +1,10 @@
 #include "platform/resources/Resources.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <unordered_map>
 
 #include "platform/core/Engine.h"
+#include "platform/core/RegularFile.h"
 #include "platform/core/TypeInfo.h"
 #include "platform/reflect/Codec.h"
 #include "platform/resources/SceneLoader.h"
@@ -114,12 +113,15 @@ std::shared_ptr<Asset> Resources::LoadAsset(const std::string& name, std::type_i
 }
 
 nlohmann::json Resources::ReadJson(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw LoadError(file.string() + ": cannot be read");
-    std::stringstream text;
-    text << in.rdbuf();
+    std::string text;
     try {
-        return nlohmann::json::parse(text.str());
+        text = ReadRegularFile(file, kMaxJsonBytes, "a content file");
+    } catch (const RegularFileError& e) {
+        if (e.kind() == RegularFileError::Kind::CannotOpen) throw LoadError(file.string() + ": cannot be read");
+        throw LoadError(e.kind() == RegularFileError::Kind::TooLarge ? file.string() + ": " + e.what() : e.what());
+    }
+    try {
+        return nlohmann::json::parse(text);
     } catch (const nlohmann::json::parse_error& e) {
         throw LoadError(file.string() + ": not valid JSON (byte " + std::to_string(e.byte) + ")");
     } catch (const nlohmann::json::out_of_range&) {

@@ -1,5 +1,9 @@
 #include "platform/storage/KeyValueStore.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
 #include <mutex>
@@ -12,6 +16,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Trace.h"
 #include "platform/storage/DataDirectory.h"
+#include "platform/storage/KeptCopies.h"
 
 namespace platform {
 
@@ -30,27 +35,54 @@ struct KeyValueStore::Database {
 
 namespace {
 
+// Where the store lives for a run that cannot keep it in the data directory.
+const std::filesystem::path kInMemory = ":memory:";
+
 // Another process holding the file (a second copy of the game) is waited for this long.
 constexpr int kBusyTimeoutMs = 2000;
 
-// Renames the file, and the journal files that belong to it, to the ".corrupt" names; a stale
-// journal under a ".corrupt" name is removed so that it is not paired with the wrong file.
-std::filesystem::path MoveAside(const std::filesystem::path& file) {
-    const std::string aside = file.string() + ".corrupt";
-    for (const char* suffix : std::array{"", "-journal", "-wal", "-shm"}) {
-        const std::filesystem::path from = file.string() + suffix;
-        const std::filesystem::path to = aside + suffix;
-        std::error_code error;
-        if (std::filesystem::exists(from, error)) {
-            std::filesystem::rename(from, to, error);
-            if (error)
-                throw std::runtime_error("cannot move the damaged store " + from.string() + " to " +
-                                         to.string() + ": " + error.message());
-        } else {
-            std::filesystem::remove(to, error);
-        }
+constexpr int kMostCopies = 5;
+constexpr std::initializer_list<const char*> kJournals = {"-journal", "-wal", "-shm"};
+
+// Moves the file, and the journal files that belong to it, to a free one of the ".corrupt"
+// names (the first and the latest are kept); the note names a copy dropped to make room.
+std::filesystem::path MoveAside(const std::filesystem::path& file, std::string& note) {
+    const std::filesystem::path first = file.string() + ".corrupt";
+    KeptCopy kept;
+    try {
+        kept = MakeRoomForCopy(first, kMostCopies, kJournals);
+    } catch (const std::filesystem::filesystem_error& e) {
+        throw std::runtime_error("cannot keep the damaged store " + file.string() + ": " + e.code().message());
     }
-    return aside;
+    note = DroppedCopyNote(kept);
+    for (const char* suffix : {"", "-journal", "-wal", "-shm"}) {
+        const std::filesystem::path from = file.string() + suffix;
+        const std::filesystem::path to = kept.copy.string() + suffix;
+        std::error_code error;
+        if (!std::filesystem::exists(from, error)) continue;
+        std::filesystem::rename(from, to, error);
+        if (error)
+            throw std::runtime_error("cannot move the damaged store " + from.string() + " to " + to.string() +
+                                     ": " + error.message());
+    }
+    return kept.copy;
+}
+
+// The store is the player's alone, and is never reached through a link: one planted in the data
+// directory would have the game write into a file elsewhere. A store of an earlier build,
+// readable by everyone, is made private.
+void Prepare(const std::filesystem::path& file) {
+    struct stat status {};
+    if (::lstat(file.c_str(), &status) == 0) {
+        if (S_ISLNK(status.st_mode))
+            throw std::runtime_error(file.string() +
+                                     " is a symbolic link: the store is not opened through it, and the file it "
+                                     "points to is left as it is");
+        if (S_ISREG(status.st_mode) && (status.st_mode & 077) != 0) ::chmod(file.c_str(), 0600);
+        return;
+    }
+    const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd >= 0) ::close(fd);
 }
 
 // The integrity check lists every problem on a line of its own; the log takes one short line.
@@ -72,6 +104,7 @@ void BindKey(sqlite3_stmt* statement, std::string_view key) {
 }  // namespace
 
 std::unique_ptr<KeyValueStore::Database> KeyValueStore::Database::Connect(const std::filesystem::path& file) {
+    if (file != kInMemory) Prepare(file);
     auto database = std::make_unique<Database>();
     database->path = file;
     database->connection = sqlite::Open(file);
@@ -117,10 +150,14 @@ KeyValueStore::~KeyValueStore() = default;
 KeyValueStore KeyValueStore::Open(const std::filesystem::path& file) {
     try {
         return KeyValueStore(Database::Connect(file));
+    } catch (const sqlite::BusyError&) {
+        throw std::runtime_error(file.string() + " is held by another program, still after " +
+                                 std::to_string(kBusyTimeoutMs / 1000) + " seconds (database is locked)");
     } catch (const sqlite::CorruptError& error) {
-        const std::filesystem::path aside = MoveAside(file);
-        Log::Warning("damaged key-value store moved to " + aside.string() +
-                     ", starting an empty one: " + error.what());
+        std::string note;
+        const std::filesystem::path aside = MoveAside(file, note);
+        Log::Warning("damaged key-value store moved to " + aside.string() + ", starting an empty one: " +
+                     error.what() + note);
     }
     return KeyValueStore(Database::Connect(file));
 }
@@ -130,7 +167,14 @@ KeyValueStore KeyValueStore::Open() {
 }
 
 KeyValueStore& KeyValueStore::main() {
-    static KeyValueStore store = Open();
+    static KeyValueStore store = [] {
+        try {
+            return Open();
+        } catch (const std::runtime_error& error) {
+            DataDirectory::CannotSave(error.what());
+            return KeyValueStore(Database::Connect(kInMemory));
+        }
+    }();
     return store;
 }
 

@@ -19,13 +19,14 @@ void Check(int result, sqlite3* connection, const char* doing) {
                                 (connection ? sqlite3_errmsg(connection) : sqlite3_errstr(result));
     const int primary = result & 0xff;
     if (primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB) throw CorruptError(message);
+    if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED) throw BusyError(message);
     throw std::runtime_error(message);
 }
 
 Connection Open(const std::filesystem::path& file) {
     sqlite3* raw = nullptr;
-    const int result =
-        sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const int result = sqlite3_open_v2(file.c_str(), &raw,
+                                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, nullptr);
     // A handle comes back even when opening fails, and has to be closed either way.
     Connection connection(raw);
     if (result != SQLITE_OK) {

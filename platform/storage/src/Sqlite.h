@@ -23,11 +23,18 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// Another connection holds the file for longer than the busy timeout.
+class BusyError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 // Throws for a `result` other than OK, ROW or DONE: CorruptError when the file is damaged or is not
-// a database, else std::runtime_error; both name the file and say what was being done.
+// a database, BusyError when it stays locked, else std::runtime_error; all name the file and say
+// what was being done.
 void Check(int result, sqlite3* connection, const char* doing);
 
-// Opens `file` for reading and writing, creating it when missing.
+// Opens `file` for reading and writing, creating it when missing; never through a symbolic link.
 Connection Open(const std::filesystem::path& file);
 void Execute(sqlite3* connection, const char* sql);
 Statement Prepare(sqlite3* connection, const char* sql);

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <string>
@@ -48,6 +49,32 @@ TEST_F(FileStore, QuitWritesTheValuesLastSetInMemory) {
     EXPECT_EQ(ReadBytes(journal->path()), R"({"count":9,"title":"week \"2\"","marks":[1,2]})");
     EXPECT_EQ(log_.texts(),
               std::vector<std::string>{"File saved, event OnApplicationQuit\n" + journal->path()});
+}
+
+// A change the player made is written on the store's worker, in the bytes the quit save writes,
+// readable by the player alone; a save after it is never overtaken by it.
+TEST_F(FileStore, AChangeSavedSoonReachesTheDiskWithoutAQuitInTheSameBytes) {
+    const auto journal = File::Open<Journal>("");
+    journal->count = 9;
+    journal->marks = {4};
+    File::SaveSoon(*journal);
+    File::WaitForSaves();
+    const std::string soon = ReadBytes(journal->path());
+    EXPECT_EQ(soon, R"({"count":9,"title":"none","marks":[4]})");
+    struct stat status {};
+    ASSERT_EQ(::stat(journal->path().c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0600u);
+    engine_.SendApplicationQuit();
+    EXPECT_EQ(ReadBytes(journal->path()), soon);
+
+    for (int count = 10; count < 40; ++count) {
+        journal->count = count;
+        File::SaveSoon(*journal);
+    }
+    journal->count = 2;
+    File::Save(*journal);
+    File::WaitForSaves();
+    EXPECT_EQ(ReadBytes(journal->path()), R"({"count":2,"title":"none","marks":[4]})");
 }
 
 TEST_F(FileStore, PauseSavesOnlyWhenTheSettingsAskAndOnlyOnGoingAway) {
@@ -128,9 +155,9 @@ TEST_F(FileStore, WithoutLogFlagsItWritesOnlyTheLineOfAFileSetAside) {
     EXPECT_EQ(texts[1].rfind(kUnreadable, 0), 0u) << texts[1];
 }
 
-// An unreadable file is kept beside in the first free numbered copy, the earliest copies staying
-// as they are once all are taken, and replaced by the defaults, with one error line naming the
-// file and its copy.
+// An unreadable file is kept beside in the first free numbered copy, readable by the player
+// alone, and replaced by the defaults, with one error line naming the file and its copy. Once
+// all five are taken the second oldest is dropped (and named): the first and the latest stay.
 TEST_F(FileStore, AnUnreadableFileIsKeptAsideAndTheRecordStartsFromItsDefaults) {
     const auto encryptedJson = [&] {
         settings().encrypt(true);
@@ -155,12 +182,15 @@ TEST_F(FileStore, AnUnreadableFileIsKeptAsideAndTheRecordStartsFromItsDefaults) 
         {"not Base64", Tovi::BinaryString::Write("*not base64*"), true},
     };
     const std::filesystem::path path = dataPath("(storetest.Journal).ea");
-    int number = 0;
+    const auto copyName = [&](std::size_t number) {
+        return path.string() + ".bad" + (number == 1 ? "" : "." + std::to_string(number));
+    };
     std::vector<std::string> kept;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        number = std::min(number + 1, 5);
-        const std::string bad = path.string() + ".bad" + (number == 1 ? "" : "." + std::to_string(number));
+        const bool full = kept.size() == 5;
+        if (full) kept.erase(kept.begin() + 1);
+        kept.push_back(c.content);
         settings().encrypt(c.encrypt);
         WriteBytes(path, c.content);
         log_.clear();
@@ -170,15 +200,16 @@ TEST_F(FileStore, AnUnreadableFileIsKeptAsideAndTheRecordStartsFromItsDefaults) 
         ASSERT_EQ(errors.size(), 1u);
         EXPECT_EQ(errors[0].rfind(kUnreadable, 0), 0u) << errors[0];
         EXPECT_GT(errors[0].size(), kUnreadable.size());
-        EXPECT_TRUE(errors[0].ends_with("\n" + path.string() + " is kept as " + bad)) << errors[0];
-        EXPECT_EQ(ReadBytes(bad), c.content);
-        if (number < 5) kept.push_back(c.content);
+        const std::string dropped = full ? "; to make room, the copy kept as " + copyName(2) + " before was dropped" : "";
+        EXPECT_TRUE(errors[0].ends_with("\n" + path.string() + " is kept as " + copyName(kept.size()) + dropped))
+            << errors[0];
+        for (std::size_t i = 0; i < kept.size(); ++i) EXPECT_EQ(ReadBytes(copyName(i + 1)), kept[i]) << i;
+        struct stat status {};
+        ASSERT_EQ(::stat(copyName(kept.size()).c_str(), &status), 0);
+        EXPECT_EQ(status.st_mode & 0777, 0600u) << "the copy is the player's alone";
         File::Open<Journal>("");
         EXPECT_EQ(log_.errors().size(), 1u) << "the defaults were written in the configured form";
     }
-    for (int i = 1; i < 5; ++i)
-        EXPECT_EQ(ReadBytes(path.string() + ".bad" + (i == 1 ? "" : "." + std::to_string(i))),
-                  kept[static_cast<size_t>(i - 1)]);
 }
 
 // Only the test below opens it: the instance lives for the process.

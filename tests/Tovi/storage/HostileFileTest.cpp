@@ -101,9 +101,12 @@ private:
     int previous_;
 };
 
-// A record the game may not read, or a folder where it should be, is not corrupt: it is left
-// where it is, said once with why, and not saved over; nothing is set aside.
+// A record the game may not read, or a folder, a FIFO (or a link to one) or a device where it
+// should be, is not corrupt: it is left where it is, said once with why, and not saved over;
+// nothing is set aside, and nothing waits for a writer that never comes.
 TEST_F(HostileFile, AFileThatCannotBeReadIsLeftAsItIs) {
+    // Read as the test's own user: the other user below needs no way into the checkout.
+    ASSERT_TRUE(Tovi::Device::instance());
     std::filesystem::permissions(directory_.path(), std::filesystem::perms::owner_all |
                                                         std::filesystem::perms::group_exec |
                                                         std::filesystem::perms::others_exec);
@@ -112,25 +115,35 @@ TEST_F(HostileFile, AFileThatCannotBeReadIsLeftAsItIs) {
     std::filesystem::permissions(journalPath(), std::filesystem::perms::none);
     const std::string folder = dataPath("(storetest.Journal)folder.ea").string();
     std::filesystem::create_directory(folder);
-    std::shared_ptr<Journal> journal, inFolder;
+    std::shared_ptr<Journal> journal;
     {
         const AsAnotherUser user;
         journal = File::Open<Journal>("");
-        inFolder = File::Open<Journal>("folder");
+        File::Open<Journal>("folder");
     }
     EXPECT_EQ(journal->count, 3);
+    const std::string fifo = dataPath("(storetest.Journal)fifo.ea").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string linked = dataPath("(storetest.Journal)linked.ea").string();
+    std::filesystem::create_symlink(fifo, linked);
+    File::Open<Journal>("fifo");
+    File::Open<Journal>("linked");
+
     const std::vector<std::string> errors = log_.errors();
-    ASSERT_EQ(errors.size(), 2u);
-    EXPECT_EQ(errors[0], "Can't read file " + journalPath() + ": can't open " + journalPath() +
-                             ": Permission denied; it is left as it is, and this run does not save over it");
-    EXPECT_EQ(errors[1].rfind("Can't read file " + folder + ": can't read " + folder + ": Is a directory", 0), 0u)
-        << errors[1];
+    ASSERT_EQ(errors.size(), 4u);
+    const std::string kept = "; it is left as it is, and this run does not save over it";
+    EXPECT_EQ(errors[0], "Can't read file " + journalPath() + ": can't open " + journalPath() + ": Permission denied" + kept);
+    EXPECT_EQ(errors[1], "Can't read file " + folder + ": " + folder + " is a folder, not a regular file" + kept);
+    EXPECT_EQ(errors[2], "Can't read file " + fifo + ": " + fifo + " is a FIFO, not a regular file" + kept);
+    EXPECT_EQ(errors[3], "Can't read file " + linked + ": " + linked + " is a FIFO, not a regular file" + kept);
 
     journal->count = 1;
     engine_.SendApplicationQuit();
     std::filesystem::permissions(journalPath(), std::filesystem::perms::owner_read);
     EXPECT_EQ(ReadBytes(journalPath()), stored);
     EXPECT_TRUE(std::filesystem::is_directory(folder));
+    EXPECT_EQ(std::filesystem::status(fifo).type(), std::filesystem::file_type::fifo);
+    EXPECT_TRUE(std::filesystem::is_symlink(linked));
     EXPECT_FALSE(std::filesystem::exists(journalPath() + ".bad"));
 }
 

@@ -44,6 +44,8 @@ public:
     StoreSetting(const StoreSetting&) = delete;
     StoreSetting& operator=(const StoreSetting&) = delete;
     ~StoreSetting() {
+        // No save of this test's may land in the next one's folder.
+        Tovi::File::WaitForSaves();
         platform::DataDirectory::path({});
         platform::Resources::Clear();
     }

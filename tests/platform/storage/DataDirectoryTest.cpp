@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 
 #include <fstream>
 #include <optional>
@@ -46,11 +47,15 @@ protected:
     std::optional<std::string> savedHome_;
 };
 
+// The folder the game makes for its records is the player's alone.
 TEST_F(DataDirectoryTest, AGivenDirectoryIsCreatedWithItsParents) {
     const auto directory = temporary_.path() / "a" / "b" / "data";
     DataDirectory::path(directory);
     EXPECT_EQ(DataDirectory::path(), directory);
     EXPECT_TRUE(std::filesystem::is_directory(directory));
+    struct stat status {};
+    ASSERT_EQ(::stat(directory.c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0700u);
     // Asking again finds it in place.
     EXPECT_EQ(DataDirectory::path(), directory);
 }

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <nlohmann/json.hpp>
 
 #include <climits>
@@ -172,6 +173,9 @@ std::string DamagedStore(const std::filesystem::path& scratch) {
     return bytes;
 }
 
+// Every damaged store is kept for recovery under a number of its own: the one of an earlier run
+// first, then each in turn; when all five names are taken the second oldest goes, and the line
+// says so, so that the first and the latest are never lost.
 TEST_F(KeyValueStoreTest, AnUnreadableFileIsMovedAsideAndANewStoreStarted) {
     const struct {
         const char* name;
@@ -181,9 +185,11 @@ TEST_F(KeyValueStoreTest, AnUnreadableFileIsMovedAsideAndANewStoreStarted) {
         {"a text file", "Song_7=1\n"},
         {"a truncated header", std::string("SQLite format 3\0", 16)},
         {"damaged pages", DamagedStore(temporary_.path() / "scratch.sqlite")},
+        {"garbage again", std::string(300, '\x01')},
     };
-    // The aside file of an earlier run is replaced.
-    WriteFile(File().string() + ".corrupt", "older");
+    const std::string first = File().string() + ".corrupt";
+    WriteFile(first, "older");
+    std::vector<std::string> kept{"older"};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         logLines_.clear();
@@ -193,13 +199,64 @@ TEST_F(KeyValueStoreTest, AnUnreadableFileIsMovedAsideAndANewStoreStarted) {
             EXPECT_FALSE(store.HasKey("key 1"));
             store.SetInt("Song_7", 1);
         }
-        EXPECT_EQ(ReadFile(File().string() + ".corrupt"), c.content);
+        const bool full = kept.size() == 5;
+        if (full) kept.erase(kept.begin() + 1);
+        kept.push_back(c.content);
+        const std::string copy = first + (kept.size() == 1 ? "" : "." + std::to_string(kept.size()));
         ASSERT_EQ(logLines_.size(), 1u);
-        EXPECT_THAT(logLines_[0], HasSubstr(File().string()));
+        EXPECT_THAT(logLines_[0], HasSubstr("moved to " + copy + ","));
+        if (full) {
+            EXPECT_THAT(logLines_[0], HasSubstr("the copy kept as " + first + ".2 before was dropped"));
+        }
         EXPECT_EQ(logLines_[0].find('\n'), std::string::npos) << logLines_[0];
+        for (std::size_t i = 0; i < kept.size(); ++i)
+            EXPECT_EQ(ReadFile(first + (i == 0 ? "" : "." + std::to_string(i + 1))), kept[i]) << i;
         EXPECT_EQ(KeyValueStore::Open(File()).GetInt("Song_7"), 1);
         EXPECT_EQ(logLines_.size(), 1u);
     }
+}
+
+// The store holds what the player unlocked: it is theirs alone, and a link planted in its place
+// is refused rather than followed, so the file it points to keeps its bytes.
+TEST_F(KeyValueStoreTest, AStoreIsThePlayersAloneAndALinkInItsPlaceIsRefused) {
+    KeyValueStore::Open(File()).SetInt("Song_3", 1);
+    struct stat status {};
+    ASSERT_EQ(::stat(File().c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0600u);
+
+    const auto elsewhere = temporary_.path() / "elsewhere.txt";
+    WriteFile(elsewhere, "not the game's");
+    const auto linked = temporary_.path() / "linked";
+    std::filesystem::create_directory(linked);
+    std::filesystem::create_symlink(elsewhere, linked / "prefs.sqlite");
+    try {
+        KeyValueStore::Open(linked / "prefs.sqlite").SetInt("Song_3", 1);
+        FAIL() << "opened through the link";
+    } catch (const std::runtime_error& error) {
+        EXPECT_THAT(error.what(), HasSubstr((linked / "prefs.sqlite").string() + " is a symbolic link"));
+    }
+    EXPECT_EQ(ReadFile(elsewhere), "not the game's");
+    EXPECT_TRUE(logLines_.empty());
+}
+
+// Another program holding the store for longer than the store waits: opening it says so
+// plainly, and its file is not taken for a damaged one.
+TEST_F(KeyValueStoreTest, AStoreHeldByAnotherProgramIsSaidToBeHeld) {
+    KeyValueStore::Open(File()).SetInt("Song_3", 1);
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(File().c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    try {
+        KeyValueStore::Open(File());
+        ADD_FAILURE() << "opened while held";
+    } catch (const std::runtime_error& error) {
+        EXPECT_EQ(std::string(error.what()),
+                  File().string() + " is held by another program, still after 2 seconds (database is locked)");
+    }
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_FALSE(std::filesystem::exists(File().string() + ".corrupt"));
+    EXPECT_EQ(KeyValueStore::Open(File()).GetInt("Song_3"), 1);
 }
 
 TEST_F(KeyValueStoreTest, AFileThatCannotBeOpenedIsNamedAndLeftAlone) {

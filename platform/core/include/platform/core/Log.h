@@ -22,6 +22,11 @@ public:
     // Standard error output can be silenced for tests; the trace and the listener still get every line.
     static void quiet(bool value);
 
+    // A name (a file's, a folder's) for a log line: as it is, or, when it holds control
+    // characters that would break or forge lines, in double quotes with them escaped ("\n",
+    // "\t", "\x1b"), and so a backslash or quote in it.
+    static std::string Printable(std::string_view name);
+
     // "<color=#rrggbbaa>text</color>" tags turned into terminal colours, or removed when colour is off.
     static std::string renderColourTags(std::string_view text, bool colour);
     static const char* levelName(LogLevel level);

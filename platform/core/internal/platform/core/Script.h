@@ -5,6 +5,7 @@
 //   resume | quit | timescale V (0 to 100)
 // While the game is paused, clicks, taps, drags, the wheel and keys reach nothing, as on a device
 // in the background.
+#include <cstddef>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -51,7 +52,12 @@ public:
 
 class Script {
 public:
-    // Parses the whole file first: a bad line stops everything with "FILE:LINE: why".
+    // The largest script read: far above any script of the game, small enough to refuse at once.
+    static constexpr std::size_t kMaxBytes = std::size_t{16} << 20;
+
+    // Parses the whole file first: a bad line stops everything with "FILE:LINE: why", its words
+    // cut short when long. Only a regular file of at most kMaxBytes is read (a FIFO or a device
+    // is refused at once).
     static Script Load(const std::filesystem::path& file);
     static Script Parse(const std::string& text, const std::string& sourceName);
 

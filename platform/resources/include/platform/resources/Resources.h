@@ -1,6 +1,7 @@
 #pragma once
 // The authored content: configuration assets by name and type, templates, and paths of
 // sprites, clips and scenes below the content directory.
+#include <cstddef>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -37,7 +38,10 @@ public:
     // while it loads would never finish.
     static const std::vector<std::string>& templatesBeingLoaded();
 
-    // Parses a JSON file; throws LoadError naming the file and the position of a syntax error.
+    // The largest content file read (a scene, a template, a settings asset).
+    static constexpr std::size_t kMaxJsonBytes = std::size_t{64} << 20;
+    // Parses a JSON file; throws LoadError naming the file and the position of a syntax error,
+    // or saying that it is not a regular file or larger than kMaxJsonBytes.
     static nlohmann::json ReadJson(const std::filesystem::path& file);
     // Forgets every loaded asset and template (tests start each case afresh).
     static void Clear();

@@ -10,14 +10,18 @@ class KeyValueStore {
 public:
     static constexpr std::string_view kDefaultFileName = "prefs.sqlite";
 
-    // Opens the store at `file`, creating it when missing. A file that is not a readable database
-    // is moved aside to `file` + ".corrupt" (replacing an older one), with a log line, and a new
-    // store is started in its place. Other failures throw std::runtime_error naming the file.
+    // Opens the store at `file`, creating it for the player alone when missing. A file that is
+    // not a readable database is moved aside to `file` + ".corrupt" (then ".corrupt.2", ...; see
+    // KeptCopies: the first and the latest are kept), with a log line, and a new store is started
+    // in its place. A symbolic link is refused, and what it points to left alone. Other failures
+    // throw std::runtime_error naming the file.
     static KeyValueStore Open(const std::filesystem::path& file);
     // Opens kDefaultFileName in the data directory.
     static KeyValueStore Open();
     // The process-wide store that the game uses, opened in the data directory on first use;
-    // a data directory set later does not move it.
+    // a data directory set later does not move it. When it cannot be opened (no usable data
+    // directory, a link in its place, held by another program for longer than the store waits)
+    // the game says once that it cannot save, and keeps what it stores for this run only.
     static KeyValueStore& main();
 
     KeyValueStore(KeyValueStore&&) noexcept;
