@@ -90,21 +90,25 @@ void PlayerSongList::Awake() {
 
 void PlayerSongList::Update() {
     if (!songs_) return;
+    // Where scenes load by fixed steps (headless, tests) the same songs come in the same frame
+    // whatever the machine, their headers waited for; with a window a frame never waits for a file.
     if (gameObject().engine().scenes().preparationBudget().seconds <= 0) {
-        for (int i = 0; i < kSongsPerFrame && addNext(); ++i) {
+        for (int i = 0; i < kSongsPerFrame && addNext(true); ++i) {
         }
         return;
     }
     using Clock = std::chrono::steady_clock;
     const Clock::time_point until =
         Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kSecondsPerFrame));
-    while (addNext() && Clock::now() < until) {
+    while (addNext(false) && Clock::now() < until) {
     }
 }
 
-bool PlayerSongList::addNext() {
+bool PlayerSongList::addNext(bool wait) {
     PlayerSong song;
-    if (!last_ || !songs_->Next(song)) {
+    const PlayerSongs::Taken taken = last_ ? songs_->Take(song, wait) : PlayerSongs::Taken::Done;
+    if (taken == PlayerSongs::Taken::NotYet) return false;
+    if (taken == PlayerSongs::Taken::Done) {
         songs_.reset();
         return false;
     }

@@ -3,9 +3,10 @@
 // ScrollList lays them out): each a copy of the last shipped entry, free to play, named after its song, with
 // an id that goes on from the shipped ones ("04" after "03"). Its tracks are clips that read
 // nothing until the song is picked. The list shows at once with the shipped songs, and the
-// player's come a few a frame (a fixed number where scenes load by fixed steps, so that a run
-// repeats; with a window as many as a slice of the frame allows), so that thousands of them keep
-// the screen moving while they come.
+// player's come a few a frame as their headers are read on another thread (a fixed number where
+// scenes load by fixed steps, so that a run repeats; with a window as many as are read and a
+// slice of the frame allows), so that thousands of them, or files of any size, keep the screen
+// moving while they come.
 // Their buttons join the screen's navigation after the shipped ones, so that keys and pads move
 // through them too.
 #include <memory>
@@ -36,8 +37,9 @@ public:
     bool complete() const { return !songs_; }
 
 private:
-    // Reads the next song and puts it on the list; false when none is left.
-    bool addNext();
+    // Puts the next song on the list, waiting for its headers with `wait`; false when none is
+    // left, or none is read yet.
+    bool addNext(bool wait);
     void navigable(const platform::GameObject& original, platform::GameObject& copy);
 
     std::unique_ptr<PlayerSongs> songs_;

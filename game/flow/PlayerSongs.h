@@ -3,10 +3,16 @@
 // folder given with --songs. A pair <name>_inst.ogg and <name>_voice.ogg is one song with both
 // tracks; any other .ogg file is a song of its own whose voice track is silent. A song is called
 // by its TITLE comment (with its ARTIST), else by its file name. A file that cannot be played is
-// left out with one line naming it and why. Only the files' headers are read here: the tracks
-// are decoded when the song is picked.
+// left out with one line naming it and why. Only the files' header pages are read here (a
+// bounded number of bytes, whatever the file's size), on a thread of their own: the tracks are
+// decoded when the song is picked.
+#include <condition_variable>
+#include <deque>
 #include <filesystem>
+#include <mutex>
+#include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 struct PlayerSong {
@@ -21,21 +27,37 @@ public:
     static std::vector<std::filesystem::path> Folders();
     // Every song of the folders at once.
     static std::vector<PlayerSong> List(const std::vector<std::filesystem::path>& folders);
-    // What the entry shows: "TITLE - ARTIST", the title alone, or the file's name.
+    // What the entry shows: "TITLE - ARTIST", the title alone, or the file's name, with control
+    // characters shown as "?".
     static std::string Name(const std::string& title, const std::string& artist, const std::string& fileName);
 
-    // Finds the folders' .ogg files, folder by folder, each in the order of the files' names,
-    // without reading them.
-    explicit PlayerSongs(const std::vector<std::filesystem::path>& folders);
-    // Reads the next song's headers into `song`; false when no song is left.
-    bool Next(PlayerSong& song);
+    // Starts finding the folders' .ogg files, folder by folder, each in the order of the files'
+    // names, and reading their headers, on a thread of its own.
+    explicit PlayerSongs(std::vector<std::filesystem::path> folders);
+    ~PlayerSongs();
+    PlayerSongs(const PlayerSongs&) = delete;
+    PlayerSongs& operator=(const PlayerSongs&) = delete;
+
+    enum class Taken { Song, NotYet, Done };
+    // The next song in order into `song`, writing the lines of the files left out before it.
+    // NotYet when its headers are still being read, unless `wait`; Done when no song is left.
+    Taken Take(PlayerSong& song, bool wait);
+    // Take, waiting: false when no song is left.
+    bool Next(PlayerSong& song) { return Take(song, true) == Taken::Song; }
 
 private:
-    struct Files {
-        std::filesystem::path first;  // the instrumental track, or a single file
-        std::filesystem::path voice;  // a pair's voice track
-        std::string base;             // the file name without its extension and track
+    struct Found {
+        std::optional<PlayerSong> song;  // none: every file of it was left out
+        std::vector<std::string> lines;  // why files were left out, for the log
     };
-    std::vector<Files> songs_;
-    std::size_t next_ = 0;
+    void scan(const std::vector<std::filesystem::path>& folders);
+    void found(Found item);
+    bool stopping();
+
+    std::mutex mutex_;
+    std::condition_variable ready_;
+    std::deque<Found> found_;
+    bool finished_ = false;
+    bool stopping_ = false;
+    std::thread thread_;
 };

@@ -1,17 +1,25 @@
 #pragma once
 // Runs the built game as a tester does: a headless process of its own on a work directory of
 // the test's (its data directory, script and trace), with what it printed and traced.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
+#include <chrono>
+#include <iterator>
+#include <thread>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
+
+extern char** environ;
 
 struct GameRun {
     int status = -1;     // the exit status; 137 when it had to be killed after the time limit
@@ -91,6 +99,41 @@ protected:
             }
         }
         return run;
+    }
+
+    // A copy of the game in the background, headless on the work directory's data directory
+    // with `arguments` after those, its output in `log`.
+    pid_t StartInBackground(const std::vector<std::string>& arguments, const std::filesystem::path& log) {
+        std::vector<std::string> all = {game_.string(), "--headless", "--data-dir", dataDirectory().string()};
+        all.insert(all.end(), arguments.begin(), arguments.end());
+        std::vector<char*> argv;
+        for (const std::string& a : all) argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_adddup2(&actions, 1, 2);
+        pid_t pid = -1;
+        EXPECT_EQ(posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ), 0);
+        posix_spawn_file_actions_destroy(&actions);
+        return pid;
+    }
+    // Waits until `file` holds `content`; false after ten seconds.
+    static bool WaitForContent(const std::filesystem::path& file, const std::string& content) {
+        for (int i = 0; i < 1000; ++i) {
+            std::ifstream in(file, std::ios::binary);
+            if (std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()) == content)
+                return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return false;
+    }
+    // Sends `signal` and waits for the end: the exit status, or 128 + the signal that ended it.
+    static int EndWith(pid_t pid, int signal) {
+        kill(pid, signal);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     }
 
     const std::filesystem::path& work() const { return work_; }

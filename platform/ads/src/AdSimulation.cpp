@@ -1,6 +1,7 @@
 #include "platform/ads/AdSimulation.h"
 
 #include <charconv>
+#include <cmath>
 #include <functional>
 
 #include "platform/reflect/Register.h"
@@ -9,7 +10,11 @@
 namespace platform::ads {
 namespace {
 
+// A setting as its line shows it; one beyond a float's range was read as an infinity.
 std::string number(float value) {
+    if (std::isinf(value))
+        return value < 0 ? "a number beyond a float's range (below -3.4028235e+38)"
+                         : "a number beyond a float's range (above 3.4028235e+38)";
     char text[32];
     const auto [end, ec] = std::to_chars(text, text + sizeof text, value);
     return ec == std::errc() ? std::string(text, end) : std::string("?");

@@ -18,6 +18,7 @@
 #include "FrameLoop.h"
 #include "FrameTimes.h"
 #include "PageHooks.h"
+#include "RunChecks.h"
 #include "WindowControls.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -164,6 +165,11 @@ int openInputs(const Options& options, RunFiles& files) {
         closeTrace(options.trace);
         return 2;
     }
+    if (const std::string problem = RunProblem(options, script ? &*script : nullptr); !problem.empty()) {
+        std::fprintf(stderr, "lumbra: %s\n", problem.c_str());
+        closeTrace(options.trace);
+        return 2;
+    }
     const bool scriptQuits = script && std::any_of(script->commands().begin(), script->commands().end(),
                                                    [](const ScriptCommand& c) { return c.verb == "quit"; });
     if (options.headless && !options.seconds && !options.frames && !scriptQuits) {
@@ -292,7 +298,8 @@ int startEngine(Engine& engine, Options& options, RunFiles files,
     std::string first;
     if (!firstSceneName(engine, options.scene, first)) {
         closeTrace(options.trace);
-        return 1;
+        // A scene the build list has no place for is a bad option; no scenes at all, broken content.
+        return options.scene.empty() ? 1 : 2;
     }
     // Its images decode on other threads while the window opens.
     if (!options.headless) EarlyImages::Start(first);

@@ -55,8 +55,10 @@ Options ParseOptions(const std::vector<std::string>& args) {
             o.autoplay = true;
         else if (a == "--bot-latency")
             o.botLatency = number<double>(a, value(), 0.0, 1.0);
-        else if (a == "--scene")
+        else if (a == "--scene") {
             o.scene = value();
+            if (o.scene.empty()) throw UsageError("option --scene needs a scene's name or build index, not ''");
+        }
         else if (a == "--fps") {
             o.fps = number<double>(a, value(), 0.0);
             if (*o.fps != 0 && (*o.fps < 1 || *o.fps > kMaxFps))
@@ -107,6 +109,8 @@ Options ParseOptions(const std::vector<std::string>& args) {
     }
     for (const Screenshot& s : o.screenshots)
         if (s.at < 0) throw UsageError("option --screenshot " + s.file + " needs --at SECONDS");
+    if (o.seconds && o.frames)
+        throw UsageError("options --seconds and --frames both say when the run ends: give one of them");
     if (o.fps && *o.fps == 0 && o.headless)
         throw UsageError("option --fps: a headless run needs a frame rate above 0");
     return o;

@@ -88,6 +88,29 @@ TEST_F(Folder, FilesThatCannotPlayAreLeftOutWithOneLineEach) {
     }
 }
 
+// Only the header pages are read, whatever follows them: a song with a long tail of nothing (a
+// preallocated or half-downloaded file) is listed by its title, a sparse file of gigabytes that
+// is not a song is left out, both at once.
+TEST_F(Folder, AFilesSizeCostsNothing) {
+    WriteOgg(file("tail.ogg"), 2, {{"TITLE", "Long tail"}});
+    fs::resize_file(file("tail.ogg"), std::uintmax_t{256} << 20);
+    text("sparse.ogg", "");
+    fs::resize_file(file("sparse.ogg"), std::uintmax_t{2} << 30);
+    EXPECT_EQ(names(), std::vector<std::string>{"Long tail"});
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("sparse.ogg is left out: not an Ogg Vorbis stream"), std::string::npos) << warnings[0];
+}
+
+// Control characters in a file's name or a title are "?" on the list, and quoted in the log.
+TEST_F(Folder, ControlCharactersAreShownAsQuestionMarks) {
+    WriteOgg(file("bell\a and tab\t.ogg"), 0.3);
+    WriteOgg(file("titled.ogg"), 0.3, {{"TITLE", "Esc\x1b[31mRed"}});
+    text("broken\nline.ogg", "broken");
+    EXPECT_EQ(names(), (std::vector<std::string>{"bell? and tab?", "Esc?[31mRed"}));
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_EQ(warnings[0], "songs: \"" + dir.path().string() + "/broken\\nline.ogg\" is left out: not an Ogg Vorbis stream");
+}
+
 TEST_F(Folder, APairWithABrokenTrackPlaysTheOtherAlone) {
     WriteOgg(file("a_inst.ogg"), 0.5, {{"TITLE", "Kept instrumental"}});
     text("a_voice.ogg", "broken");

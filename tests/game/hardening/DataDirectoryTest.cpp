@@ -1,20 +1,11 @@
 // The data directory as players meet it: two copies of the game open on it at once, no usable
 // directory at all, a hang-up ending the game, and the switches remembered from another scene.
-#include <fcntl.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "../GameRun.h"
-
-extern char** environ;
 
 namespace {
 
@@ -29,37 +20,10 @@ protected:
     // directory's data directory, its output in `log`.
     pid_t startInBackground(const std::string& script, const std::filesystem::path& log) {
         std::ofstream(work() / "background.script") << script;
-        const std::vector<std::string> arguments = {
-            game().string(), "--headless", "--scene",  "Demo",  "--data-dir", dataDirectory().string(),
-            "--seconds",     "1000000",    "--script", (work() / "background.script").string(),
-            "--trace",       (work() / "background.jsonl").string()};
-        std::vector<char*> argv;
-        for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        posix_spawn_file_actions_adddup2(&actions, 1, 2);
-        pid_t pid = -1;
-        EXPECT_EQ(posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ), 0);
-        posix_spawn_file_actions_destroy(&actions);
-        return pid;
-    }
-
-    // Waits until `file` holds `content`; false after ten seconds.
-    static bool waitFor(const std::filesystem::path& file, const std::string& content) {
-        for (int i = 0; i < 1000; ++i) {
-            if (contentOf(file) == content) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        return false;
-    }
-
-    static int endWith(pid_t pid, int signal) {
-        kill(pid, signal);
-        int status = 0;
-        waitpid(pid, &status, 0);
-        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        return StartInBackground({"--scene", "Demo", "--seconds", "1000000", "--script",
+                                  (work() / "background.script").string(), "--trace",
+                                  (work() / "background.jsonl").string()},
+                                 log);
     }
 
     std::filesystem::path switches() const { return dataDirectory() / "(Tovi.Audio+Data).ea"; }
@@ -70,7 +34,7 @@ protected:
 // save.
 TEST_F(DataDirectory, ASecondCopyReadsTheRecordsAndWritesNone) {
     const pid_t first = startInBackground("", work() / "first.log");
-    ASSERT_TRUE(waitFor(switches(), R"({"enableMusic":true,"enableSound":true})")) << contentOf(work() / "first.log");
+    ASSERT_TRUE(WaitForContent(switches(), R"({"enableMusic":true,"enableSound":true})")) << contentOf(work() / "first.log");
 
     const GameRun second = Play("--scene Demo", "0.2 click SoundSwitch\n0.3 click MusicSwitch\n0.5 quit\n");
     EXPECT_NE(second.output.find("Another copy of the game is using the data directory " +
@@ -80,7 +44,7 @@ TEST_F(DataDirectory, ASecondCopyReadsTheRecordsAndWritesNone) {
     EXPECT_FALSE(second.Has({{"ev", "file"}, {"op", "write"}}));
     EXPECT_EQ(contentOf(switches()), R"({"enableMusic":true,"enableSound":true})");
 
-    EXPECT_EQ(endWith(first, SIGHUP), 0);
+    EXPECT_EQ(EndWith(first, SIGHUP), 0);
     std::vector<std::string> files;
     for (const auto& entry : std::filesystem::directory_iterator(dataDirectory()))
         files.push_back(entry.path().filename().string());
@@ -89,12 +53,12 @@ TEST_F(DataDirectory, ASecondCopyReadsTheRecordsAndWritesNone) {
 
 TEST_F(DataDirectory, AHangUpSavesLikeAQuit) {
     const pid_t game = startInBackground("0.2 click SoundSwitch\n", work() / "game.log");
-    ASSERT_TRUE(waitFor(switches(), R"({"enableMusic":true,"enableSound":true})"));
+    ASSERT_TRUE(WaitForContent(switches(), R"({"enableMusic":true,"enableSound":true})"));
     // Seconds of play have passed, far beyond the click, once the trace has reached its file
     // a few times.
     for (int i = 0; i < 1000 && std::filesystem::file_size(work() / "background.jsonl") < 16384; ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    EXPECT_EQ(endWith(game, SIGHUP), 0);
+    EXPECT_EQ(EndWith(game, SIGHUP), 0);
     EXPECT_EQ(contentOf(switches()), R"({"enableMusic":true,"enableSound":false})") << contentOf(work() / "game.log");
 }
 
