@@ -87,7 +87,11 @@ double median(std::vector<double> values) {
 // third takes at most half as long again as the first (medians, as other work on the machine
 // makes single hours vary).
 bool flat(const std::vector<Hour>& hours) {
-    if (hours.size() < 3) return false;
+    if (hours.size() < 3) {
+        std::fprintf(stderr, "soak: %zu whole hours were played; --check compares thirds of at least 3\n",
+                     hours.size());
+        return false;
+    }
     const std::size_t third = hours.size() / 3;
     Hour first;
     std::vector<double> early, late;
@@ -137,6 +141,11 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "usage: soak [--scene Round|Round2p] [--hours N] [--fps N] [--check]\n");
             return 2;
         }
+    }
+    if (check && !(hoursToPlay >= 3)) {
+        std::fprintf(stderr, "soak: --check compares the first third of the hours with the last: it needs "
+                             "--hours 3 or more\n");
+        return 2;
     }
     std::string pattern = (std::filesystem::temp_directory_path() / "lumbra-soak-XXXXXX").string();
     if (!mkdtemp(pattern.data())) {

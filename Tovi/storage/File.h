@@ -3,7 +3,7 @@
 // opening, and written back whenever the application quits (and pauses, when the settings say
 // so), and when the game asks for it after the player changed one. Opening and the quit and
 // pause saves run on a worker thread of their own while the caller waits; a save asked for on a
-// change is written on the store's worker (SaveQueue) while the game goes on.
+// change is written on a worker of its own (SaveQueue) while the game goes on.
 //
 // A record derives from Tovi::Serializable<Record>, has a parameterless constructor, lists its
 // stored fields with fieldList() and names its file with `storageName` (the namespace-qualified
@@ -53,8 +53,8 @@ public:
     // a record without a path, or of a second copy of the game, is not written.
     template <Record T>
     static void Save(const T& file);
-    // The same bytes as Save, written on the store's worker: the record's JSON is taken now, the
-    // file written soon after, without the caller waiting. For a change the player made, so that
+    // The same bytes as Save, written on the store's worker (a thread of its own): the record's
+    // JSON is taken now, the file written soon after, without the caller waiting. For a change the player made, so that
     // it outlives a crash or a killed process.
     template <Record T>
     static void SaveSoon(const T& file);
@@ -164,7 +164,7 @@ void File::SaveSoon(const T& file) {
     if (file.path().empty() || !RecordFile::MayWrite(file.path())) return;
     // The settings are held until the write, whatever the resources let go of meanwhile.
     auto settings = std::static_pointer_cast<const Device>(Device::instance()->shared_from_this());
-    SaveQueue::Post([settings, path = file.path(), json = RecordJson<T>::Text(file)] {
+    SaveQueue::Post(file.path(), [settings, path = file.path(), json = RecordJson<T>::Text(file)] {
         RecordFile::Write(path, json, *settings);
     });
 }

@@ -1,16 +1,18 @@
 #include "Tovi/storage/SaveQueue.h"
 
 #include <condition_variable>
-#include <deque>
+#include <cstdint>
+#include <map>
 #include <mutex>
+#include <system_error>
 #include <thread>
 
 namespace Tovi::SaveQueue {
 
 #ifdef __EMSCRIPTEN__
 
-void Post(std::function<void()> job) {
-    job();
+void Post(const std::string&, std::function<void()> write) {
+    write();
 }
 
 void Flush() {}
@@ -19,75 +21,66 @@ void Flush() {}
 
 namespace {
 
-class Worker {
-public:
-    ~Worker() {
-        {
-            std::lock_guard lock(mutex_);
-            stopping_ = true;
-        }
-        wake_.notify_all();
-        if (thread_.joinable()) thread_.join();
-    }
-
-    void Post(std::function<void()> job) {
-        {
-            std::lock_guard lock(mutex_);
-            jobs_.push_back(std::move(job));
-            ++queued_;
-            if (!thread_.joinable()) thread_ = std::thread([this] { run(); });
-        }
-        wake_.notify_all();
-    }
-
-    void Flush() {
-        std::unique_lock lock(mutex_);
-        if (thread_.get_id() == std::this_thread::get_id()) return;
-        const unsigned long long target = queued_;
-        done_.wait(lock, [&] { return finished_ >= target; });
-    }
-
-private:
-    void run() {
-        std::unique_lock lock(mutex_);
-        for (;;) {
-            wake_.wait(lock, [&] { return stopping_ || !jobs_.empty(); });
-            if (jobs_.empty()) return;
-            std::function<void()> job = std::move(jobs_.front());
-            jobs_.pop_front();
-            lock.unlock();
-            // A job says its own failures; one that throws still counts as run.
-            try {
-                job();
-            } catch (...) {
-            }
-            lock.lock();
-            ++finished_;
-            done_.notify_all();
-        }
-    }
-
-    std::mutex mutex_;
-    std::condition_variable wake_, done_;
-    std::deque<std::function<void()>> jobs_;
-    unsigned long long queued_ = 0, finished_ = 0;
-    bool stopping_ = false;
-    std::thread thread_;
+struct Writes {
+    std::mutex mutex;
+    std::condition_variable idle;
+    std::map<std::string, std::uint64_t> written;  // the latest write that ran, by file
+    std::uint64_t posted = 0;
+    int running = 0;
+    std::mutex writing;  // one file operation at a time
 };
 
-Worker& worker() {
-    static Worker instance;
-    return instance;
+// Never destroyed: a write may still be running while the process ends after a crash.
+Writes& writes() {
+    static Writes* instance = new Writes;
+    return *instance;
+}
+
+void run(Writes& all, const std::string& file, std::uint64_t number, const std::function<void()>& write) {
+    std::lock_guard writing(all.writing);
+    {
+        std::lock_guard lock(all.mutex);
+        if (all.written[file] > number) return;
+    }
+    write();
+    std::lock_guard lock(all.mutex);
+    all.written[file] = number;
+}
+
+void finished(Writes& all) {
+    {
+        std::lock_guard lock(all.mutex);
+        --all.running;
+    }
+    all.idle.notify_all();
 }
 
 }  // namespace
 
-void Post(std::function<void()> job) {
-    worker().Post(std::move(job));
+void Post(const std::string& file, std::function<void()> write) {
+    Writes& all = writes();
+    std::uint64_t number = 0;
+    {
+        std::lock_guard lock(all.mutex);
+        number = ++all.posted;
+        ++all.running;
+    }
+    try {
+        std::thread([&all, file, number, write = std::move(write)] {
+            run(all, file, number, write);
+            finished(all);
+        }).detach();
+    } catch (const std::system_error&) {
+        // No thread to be had: the save is written now rather than lost.
+        run(all, file, number, write);
+        finished(all);
+    }
 }
 
 void Flush() {
-    worker().Flush();
+    Writes& all = writes();
+    std::unique_lock lock(all.mutex);
+    all.idle.wait(lock, [&] { return all.running == 0; });
 }
 
 #endif

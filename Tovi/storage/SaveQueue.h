@@ -1,14 +1,16 @@
 #pragma once
-// The record store's worker: saves made when the player changes a record are written on one
-// thread of their own, in the order they were asked for, while the game goes on. The quit and
-// pause saves wait for them first, so that no older write lands after a newer one.
+// The record store's saves of changes the player made: each written on a thread of its own while
+// the game goes on. A write never lands over a later one of the same file, and the quit and
+// pause saves wait for them all first, so the last values set are the ones on disk.
 #include <functional>
+#include <string>
 
 namespace Tovi::SaveQueue {
 
-// Queues `job` for the worker. In a browser page, which has no threads to give, it runs at once.
-void Post(std::function<void()> job);
-// Returns when every job queued before has run; at once on the worker itself.
+// Runs `write` on a thread of its own, unless a write posted later for the same `file` has
+// already run. In a browser page, which has no threads to give, it runs at once.
+void Post(const std::string& file, std::function<void()> write);
+// Returns when every write posted before has run or been passed over.
 void Flush();
 
 }  // namespace Tovi::SaveQueue

@@ -28,7 +28,7 @@ void change(int& stored, int ms) {
     const int value = clamped(ms);
     if (value == stored) return;
     stored = value;
-    Offsets::Save();
+    Offsets::SaveSoon();
 }
 
 }  // namespace

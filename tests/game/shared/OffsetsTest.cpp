@@ -74,6 +74,7 @@ TEST_F(OffsetsRecord, EveryChangeIsOnDiskAtOnceAndInRange) {
         SCOPED_TRACE(step.stored);
         Offsets::InputMs(step.input);
         Offsets::VisualMs(step.visual);
+        Tovi::File::WaitForSaves();
         EXPECT_EQ(contentOf(file), step.stored);
         const auto reopened = Tovi::File::Open<Offsets>("");
         EXPECT_EQ(reopened->inputMs, Offsets::InputMs());
