@@ -162,10 +162,14 @@ void File::Save(const T& file) {
 template <Record T>
 void File::SaveSoon(const T& file) {
     if (file.path().empty() || !RecordFile::MayWrite(file.path())) return;
+    // Unusable keys are said here, on the game's thread; nothing is written then.
+    if (!Device::instance()->CheckKeys()) return;
     // The settings are held until the write, whatever the resources let go of meanwhile.
     auto settings = std::static_pointer_cast<const Device>(Device::instance()->shared_from_this());
     SaveQueue::Post(file.path(), [settings, path = file.path(), json = RecordJson<T>::Text(file)] {
-        RecordFile::Write(path, json, *settings);
+        SaveQueue::Report([path, failure = RecordFile::WriteQuietly(path, json, *settings)] {
+            RecordFile::Written(path, failure);
+        });
     });
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "Tovi/storage/SaveQueue.h"
+
 namespace Tovi {
 
 bool FileDelegate::Register(Data file) {
@@ -9,6 +11,10 @@ bool FileDelegate::Register(Data file) {
         return false;
     openedFiles_.push_back(std::move(file));
     return true;
+}
+
+void FileDelegate::Update() {
+    SaveQueue::Deliver();
 }
 
 void FileDelegate::OnApplicationPause(bool paused) {

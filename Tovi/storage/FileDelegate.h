@@ -1,6 +1,7 @@
 #pragma once
 // The record store's hub: one object for the whole process that hears the application's pause
-// and quit notifications and passes them to the saves of the opened records.
+// and quit notifications and passes them to the saves of the opened records, and passes on, each
+// frame, what the saves written meanwhile on other threads had to say.
 #include <string>
 #include <vector>
 
@@ -25,6 +26,8 @@ public:
     // Adds an entry for the file; false, adding nothing, when its path already has one.
     [[nodiscard]] bool Register(Data file);
 
+    // Says what the saves of the player's changes met, on the game's thread.
+    void Update() override;
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;
 

@@ -31,16 +31,27 @@ std::string Read(const std::string& path, const Device& settings) {
     return Cryptography::Decrypt(BinaryString::Read(content));
 }
 
-void Write(const std::string& path, std::string_view json, const Device& settings) {
-    if (!settings.CheckKeys()) return;
+std::string WriteQuietly(const std::string& path, std::string_view json, const Device& settings) {
     try {
         AtomicFile::Write(
             path, settings.encrypt() ? BinaryString::Write(Cryptography::Encrypt(json)) : std::string(json));
     } catch (const std::exception& e) {
-        platform::Log::Error("Can't write file " + path + ": " + e.what());
+        return e.what();
+    }
+    return {};
+}
+
+void Written(const std::string& path, const std::string& failure) {
+    if (!failure.empty()) {
+        platform::Log::Error("Can't write file " + path + ": " + failure);
         return;
     }
     if (platform::Trace::enabled()) platform::Trace::Emit("file", {{"path", path}, {"op", "write"}});
+}
+
+void Write(const std::string& path, std::string_view json, const Device& settings) {
+    if (!settings.CheckKeys()) return;
+    Written(path, WriteQuietly(path, json, settings));
 }
 
 bool SetAside(const std::string& path, std::string_view failure) {

@@ -32,6 +32,11 @@ std::string Read(const std::string& path, const Device& settings);
 // one error line naming the path. With encryption on and unusable keys nothing is written
 // (their line was written once); records are never written in the clear instead.
 void Write(const std::string& path, std::string_view json, const Device& settings);
+// The same without a line or a trace row, for a thread other than the game's: what went wrong,
+// or empty when the file was written. The keys must have been checked (Device::CheckKeys).
+std::string WriteQuietly(const std::string& path, std::string_view json, const Device& settings);
+// Says what Write says of a write that WriteQuietly made: `failure` as returned.
+void Written(const std::string& path, const std::string& failure);
 // For a file that is not a record: moves it aside to the first free one of the numbered copies
 // (when all are taken, the oldest but the first is dropped), readable by the player alone,
 // with one error line naming the file, the copy, what is wrong and a dropped copy whatever the

@@ -6,6 +6,7 @@
 #include <mutex>
 #include <system_error>
 #include <thread>
+#include <vector>
 
 namespace Tovi::SaveQueue {
 
@@ -16,6 +17,12 @@ void Post(const std::string&, std::function<void()> write) {
 }
 
 void Flush() {}
+
+void Report(std::function<void()> report) {
+    report();
+}
+
+void Deliver() {}
 
 #else
 
@@ -28,6 +35,7 @@ struct Writes {
     std::uint64_t posted = 0;
     int running = 0;
     std::mutex writing;  // one file operation at a time
+    std::vector<std::function<void()>> reports;
 };
 
 // Never destroyed: a write may still be running while the process ends after a crash.
@@ -79,8 +87,27 @@ void Post(const std::string& file, std::function<void()> write) {
 
 void Flush() {
     Writes& all = writes();
-    std::unique_lock lock(all.mutex);
-    all.idle.wait(lock, [&] { return all.running == 0; });
+    {
+        std::unique_lock lock(all.mutex);
+        all.idle.wait(lock, [&] { return all.running == 0; });
+    }
+    Deliver();
+}
+
+void Report(std::function<void()> report) {
+    Writes& all = writes();
+    std::lock_guard lock(all.mutex);
+    all.reports.push_back(std::move(report));
+}
+
+void Deliver() {
+    Writes& all = writes();
+    std::vector<std::function<void()>> reports;
+    {
+        std::lock_guard lock(all.mutex);
+        reports.swap(all.reports);
+    }
+    for (const auto& report : reports) report();
 }
 
 #endif

@@ -10,7 +10,13 @@ namespace Tovi::SaveQueue {
 // Runs `write` on a thread of its own, unless a write posted later for the same `file` has
 // already run. In a browser page, which has no threads to give, it runs at once.
 void Post(const std::string& file, std::function<void()> write);
-// Returns when every write posted before has run or been passed over.
+// Returns when every write posted before has run or been passed over, then delivers what they
+// reported.
 void Flush();
+// Keeps what a write has to say (its log line, its trace row) for the game's own thread: the
+// writes' threads never reach the log, the trace or the engine themselves.
+void Report(std::function<void()> report);
+// Runs the reports kept so far on the calling thread: each frame (the store's hub) and at Flush.
+void Deliver();
 
 }  // namespace Tovi::SaveQueue
