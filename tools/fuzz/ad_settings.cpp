@@ -24,12 +24,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     lumbrafuzz::WriteFile(lumbrafuzz::ContentCopy() / "resources" / "AdSimulation.json",
                           std::string(reinterpret_cast<const char*>(data), size));
     platform::Resources::Clear();
+    platform::ads::AdSettings settings;
     try {
-        platform::ads::AdSettings settings = platform::ads::AdSettings::Load();
-        settings.Override("fill=0.5,delay=2,orbis.rewardedVideo.fill=0,video=3,viewer=on");
-        if (!settings.Problem().empty()) __builtin_trap();
+        settings = platform::ads::AdSettings::Load();
     } catch (const platform::LoadError&) {
+        return 0;
     }
+    // A placement the file does not have makes its item a bad option, as the command line says.
+    try {
+        settings.Override("fill=0.5,delay=2,orbis.rewardedVideo.fill=0,video=3,viewer=on");
+    } catch (const std::invalid_argument&) {
+        settings.Override("fill=0.5,delay=2,video=3,viewer=on");
+    }
+    if (!settings.Problem().empty()) __builtin_trap();
     return 0;
 }
 

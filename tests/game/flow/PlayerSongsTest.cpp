@@ -101,6 +101,15 @@ TEST_F(Folder, AFilesSizeCostsNothing) {
     EXPECT_NE(warnings[0].find("sparse.ogg is left out: not an Ogg Vorbis stream"), std::string::npos) << warnings[0];
 }
 
+// Comments longer than the bytes read (a cover picture of megabytes): the song is named by the
+// comments that came before, and plays.
+TEST_F(Folder, CommentsBeyondTheBytesReadNameTheSongByThoseBefore) {
+    WriteOgg(file("covered.ogg"), 0.5,
+             {{"TITLE", "Covered"}, {"ARTIST", "Painter"}, {"METADATA_BLOCK_PICTURE", std::string(3 << 20, 'A')}});
+    EXPECT_EQ(names(), std::vector<std::string>{"Covered - Painter"});
+    EXPECT_TRUE(warnings.empty());
+}
+
 // Control characters in a file's name or a title are "?" on the list, and quoted in the log.
 TEST_F(Folder, ControlCharactersAreShownAsQuestionMarks) {
     WriteOgg(file("bell\a and tab\t.ogg"), 0.3);
