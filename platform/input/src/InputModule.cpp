@@ -14,6 +14,7 @@
 #include "platform/input/ButtonNavigation.h"
 #include "platform/input/InputMode.h"
 #include "platform/input/KeyBindings.h"
+#include "platform/input/KeyCapture.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/ScrollList.h"
 
@@ -279,6 +280,7 @@ void InputModule::Pad(const std::string& name, int player) {
 // A key presses the first of its targets that nothing covers: under a full-screen ad, Escape
 // finds the ad's close button and the game's keys find nothing.
 void InputModule::keyDown(KeyCode key, bool shift) {
+    if (KeyCapture::Take(engine_, key)) return;
     // After touches, the first key of the navigation only shows where its focus is.
     if (revealsFocus(ButtonNavigation::Handles(key))) return;
     if (key.scancode() == SDL_SCANCODE_PAGEUP || key.scancode() == SDL_SCANCODE_PAGEDOWN) {

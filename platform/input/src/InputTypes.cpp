@@ -5,6 +5,7 @@
 #include "platform/input/ButtonNavigation.h"
 #include "platform/input/InputModeText.h"
 #include "platform/input/KeyBindings.h"
+#include "platform/input/KeyCapture.h"
 #include "platform/input/KeyCodeCodec.h"
 #include "platform/reflect/Register.h"
 
@@ -14,6 +15,7 @@ void RegisterInputTypes() {
     reflect::RegisterComponent<KeyBindings>("KeyBindings");
     reflect::RegisterComponent<ButtonNavigation>("ButtonNavigation");
     reflect::RegisterComponent<PadBindings>("PadBindings");
+    reflect::RegisterComponent<KeyCapture>("KeyCapture");
     reflect::RegisterComponent<InputModeText>("InputModeText");
 }
 

@@ -19,10 +19,10 @@
 // them, presses and releases a free finger there; `drag X1 Y1 X2 Y2 SECONDS` puts a free finger
 // down at the first point, moves it a step at the start of every frame along the line to the
 // second, where it lifts when the seconds are over; `wheel N` turns the wheel where the mouse
-// or the last finger was; `key NAME` presses and releases the key
-// through the bindings, or the navigation between buttons (see ButtonNavigation.h); `pad BUTTON
-// N` the button of player N's pad, whether or not a pad is plugged in. A headless run has no
-// SDL events, and the script still works.
+// or the last finger was; `key NAME` presses and releases the key through an armed key capture,
+// the bindings, or the navigation between buttons (see KeyCapture.h, ButtonNavigation.h); `pad
+// BUTTON N` the button of player N's pad, whether or not a pad is plugged in. A headless run has
+// no SDL events, and the script still works.
 //
 // Every press is delivered with the instant it happened (PressInstant.h): an event's, by SDL's
 // timestamp of it; a script line's, by the line's own time.
