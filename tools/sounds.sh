@@ -32,6 +32,10 @@ lane right C6 C7
 encode button "|$(printf '%q ' sox -R -n -r 48000 -p synth 0.12 sine 660:990 sine 1320:1980 remix 1v0.8,2v0.15)" -- \
   gain -6 lowpass 3000 fade q 0.006 0.12 0.08 gain -n -8
 
+# The calibration's click: a short woodblock-like tick whose attack marks the beat to the millisecond.
+encode click "|$(printf '%q ' sox -R -n -r 48000 -p synth 0.05 sine 1800 sine 3600 remix 1v0.8,2v0.25)" -- \
+  gain -6 fade q 0.0005 0.05 0.04 gain -n -3
+
 # Victory: a C major arpeggio whose notes stack into a shimmering chord, plucks doubled by a soft square.
 arp_delays="0 0.08 0.16 0.24 0.32"
 encode victory -m \

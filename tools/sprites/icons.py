@@ -94,6 +94,23 @@ def play():
     return rounded(m, S(5))
 
 
+def gear():
+    """Eight square teeth round a ring with a hole: the settings."""
+    m = new_mask(SIZE, SIZE)
+    d = draw_on(m)
+    cx, cy = 48, 48
+    for k in range(8):
+        a = k * math.pi / 4
+        half = 0.2
+        pts = [(cx + r * math.cos(a + s), cy + r * math.sin(a + s)) for r, s in
+               ((26, -half - 0.08), (38, -half), (38, half), (26, half + 0.08))]
+        d.polygon([(S(x), S(y)) for x, y in pts], fill=255)
+    d.ellipse([S(cx - 29), S(cy - 29), S(cx + 29), S(cy + 29)], fill=255)
+    hole = new_mask(SIZE, SIZE)
+    draw_on(hole).ellipse([S(cx - 12), S(cy - 12), S(cx + 12), S(cy + 12)], fill=255)
+    return subtract(rounded(m, S(1.5)), hole)
+
+
 def icon(glyph):
     img = blank(SIZE, SIZE)
     paint(img, (0, 0, 0, 110), shift(glyph, 0, S(3)).filter(ImageFilter.GaussianBlur(S(2.5))))
@@ -111,6 +128,7 @@ def generate(out_dir):
         "icon_close": cross(48, 48, 24, 14),
         "icon_lock": lock(),
         "icon_play": play(),
+        "icon_settings": gear(),
     }
     for name, glyph in glyphs.items():
         save(icon(glyph), out_dir, name)
