@@ -7,6 +7,7 @@
 #include "Tovi/util/UtilTypes.h"
 #include "game/bots/Autoplay.h"
 #include "game/bots/Autoplay2p.h"
+#include "game/bots/CalibrationBot.h"
 #include "game/bots/MenuAutoplay.h"
 #include "game/demo/AspectLabel.h"
 #include "game/demo/FlipBookBench.h"
@@ -37,6 +38,11 @@
 #include "game/round2p/GameControllerLumbra2p.h"
 #include "game/round2p/NoteLumbra2p.h"
 #include "game/round2p/UIControllerLumbra2p.h"
+#include "game/settings/CalibrationPad.h"
+#include "game/settings/CalibrationPanel.h"
+#include "game/settings/KeyControls.h"
+#include "game/settings/LaneKeyBindings.h"
+#include "game/settings/OffsetControls.h"
 #include "game/shared/BannerClearance.h"
 #include "game/shared/CharacterIdle.h"
 #include "game/shared/FieldEdge.h"
@@ -85,6 +91,12 @@ void RegisterGameTypes() {
     platform::reflect::RegisterComponent<LoadingPanel>("LoadingPanel");
     platform::reflect::RegisterComponent<Ferngrove::MoveToScene>("Ferngrove.MoveToScene");
     platform::reflect::RegisterComponent<Ferngrove::MHome>("Ferngrove.MHome");
+    platform::reflect::RegisterComponent<CalibrationPanel>("CalibrationPanel");
+    platform::reflect::RegisterComponent<CalibrationPad>("CalibrationPad");
+    platform::reflect::RegisterComponent<CalibrationBot>("CalibrationBot");
+    platform::reflect::RegisterComponent<OffsetControls>("OffsetControls");
+    platform::reflect::RegisterComponent<KeyControls>("KeyControls");
+    platform::reflect::RegisterComponent<LaneKeyBindings>("LaneKeyBindings");
     platform::reflect::RegisterComponent<Ferngrove::MHomeManager>("Ferngrove.MHomeManager");
     platform::reflect::RegisterComponent<MenuAutoplay>("MenuAutoplay");
     platform::reflect::RegisterComponent<ProgressScreen>("ProgressScreen");

@@ -1,12 +1,12 @@
 """The scenes around the rounds: content/scenes/Boot.json (the first scene, with the privacy
 policy's popup) and MHome.json (the home scene: the title, a button per mode, the sound and
-music switches, the loading bar, and the ad networks' initializers)."""
+music switches and the settings' button, the loading bar, and the ad networks' initializers)."""
 
 import layout
 from layout import (ORTHO_SIZE, ad_initiators, backdrop, button, fill, focus_marker, image, label, obj, on_click,
                     rect, singer)
 
-BUILD = ["Boot", "MHome", "Round", "Round2p", "Demo", "Progress"]  # build indexes, Boot the first scene
+BUILD = ["Boot", "MHome", "Round", "Round2p", "Demo", "Progress", "Settings"]  # build indexes, Boot the first scene
 HOME = "MHome"
 POLICY_URL = "https://example.com/lumbra/privacy-policy"
 UI = "UI"
@@ -112,12 +112,36 @@ def mode_button(name, caption, scene, y, colour):
     return b
 
 
-def switch(name, icon, on, toggle, x):
+# The row of round icon buttons under the modes, left to right, evenly spaced about the middle.
+ICON_ROW = ("SoundSwitch", "MusicSwitch", "SettingsButton")
+ICON_SIZE = 96
+ICON_GAP = 24
+# Clear of the second mode's button (centred at -125, 96 high) and of the keys' line at the bottom.
+ICON_Y = -228
+
+
+def icon_x(name):
+    step = ICON_SIZE + ICON_GAP
+    return (ICON_ROW.index(name) - (len(ICON_ROW) - 1) / 2) * step
+
+
+def icon_button(name, icon, sprite, calls, components=()):
     path = f"{UI}/Menu/{name}"
-    return obj(name, [rect(pos=(x, -228), size=(96, 96)), image("button.png", "#6a56e0", raycast=True),
+    return obj(name, [rect(pos=(icon_x(name), ICON_Y), size=(ICON_SIZE, ICON_SIZE)),
+                      image("button.png", "#6a56e0", raycast=True),
                       {"type": "Button", "targetGraphic": path, "colors": {"pressedColor": "#b8b8c8"},
-                       "onClick": [on_click(f"{UI}/Menu", "AudioSwitchButtons", toggle)]}],
-               [obj(icon, [rect(size=(64, 64)), image(on)])])
+                       "onClick": calls}] + list(components),
+               [obj(icon, [rect(size=(64, 64)), image(sprite)])])
+
+
+def switch(name, icon, on, toggle):
+    return icon_button(name, icon, on, [on_click(f"{UI}/Menu", "AudioSwitchButtons", toggle)])
+
+
+def settings_button():
+    """Opens the settings at once, behind the loading panel."""
+    return icon_button("SettingsButton", "SettingsIcon", "icon_settings.png", [],
+                       [{"type": "Ferngrove.MHome", "scene": 1, "sceneToLoad": index_of("Settings")}])
 
 
 def progress_button():
@@ -132,8 +156,7 @@ def progress_button():
 
 def menu():
     menu_path = f"{UI}/Menu"
-    buttons = [f"{menu_path}/{name}"
-               for name in ("PlayOnePlayer", "PlayTwoPlayers", "SoundSwitch", "MusicSwitch", "ProgressButton")]
+    buttons = [f"{menu_path}/{name}" for name in ("PlayOnePlayer", "PlayTwoPlayers") + ICON_ROW + ("ProgressButton",)]
     return obj("Menu", [fill(),
                         {"type": "AudioSwitchButtons", "soundIcon": f"{menu_path}/SoundSwitch/SoundIcon",
                          "musicIcon": f"{menu_path}/MusicSwitch/MusicIcon",
@@ -146,8 +169,9 @@ def menu():
         focus_marker(),
         mode_button("PlayOnePlayer", "One player", "Round", -10, "#7ee08a"),
         mode_button("PlayTwoPlayers", "Two players", "Round2p", -125, "#ffb35c"),
-        switch("SoundSwitch", "SoundIcon", "icon_sound_on.png", "ToggleSound", -60),
-        switch("MusicSwitch", "MusicIcon", "icon_music_on.png", "ToggleMusic", 60),
+        switch("SoundSwitch", "SoundIcon", "icon_sound_on.png", "ToggleSound"),
+        switch("MusicSwitch", "MusicIcon", "icon_music_on.png", "ToggleMusic"),
+        settings_button(),
         progress_button(),
         label("Keys", "Arrows or Tab to choose, Enter to press", anchor=(0.5, 0), pos=(0, 30), box=(700, 36),
               size=20, color="#b8b0e0", touch=""),

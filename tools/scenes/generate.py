@@ -13,10 +13,11 @@ import flow  # noqa: E402
 import progress  # noqa: E402
 import round as single  # noqa: E402
 import round2p as double  # noqa: E402
+import settings  # noqa: E402
 
 # Each scene's writer, and the modules whose templates and assets go into content/resources.
 SCENES = {"Boot": flow.boot, "MHome": flow.home, "Round": single.scene, "Round2p": double.scene,
-          "Demo": demo.scene, "Progress": progress.scene}
+          "Demo": demo.scene, "Progress": progress.scene, "Settings": settings.scene}
 RESOURCES = [single, double, demo]
 
 

@@ -2,6 +2,7 @@
 
 import flow
 import layout
+import settings
 from layout import (FIELD_MARGIN, LANES, ORTHO_SIZE, TRACK_HEIGHT, UNITS, backdrop, button, canvas, field_edges,
                     fill, focus_marker, image, key_cap, label, lane_arrow, lane_press, note_prefab, obj, on_click,
                     pool_manager, rect, result_indicator, singer, sprite, week_effect_prefab)
@@ -428,6 +429,9 @@ def ui():
                      "newBest": f"{UI}/EndGameScreen/Results/NewBest"},
                     key_bindings(tuple(zip(LANE_KEYS, LANES)) + tuple((lane, lane) for lane in LANES), CONFIRM,
                                  BACK),
+                    settings.lane_key_bindings(((settings.ONE_PLAYER, "", True),
+                                                (settings.ONE_PLAYER_SECOND, "", False)),
+                                               "Lanes left to right: {0}, or {1}"),
                     pad_bindings(((0, ""),), CONFIRM, BACK), banner_clearance(LANES), round_pause()],
                [home_screen(), in_game_screen(), end_game_screen()])
 

@@ -6,6 +6,7 @@ stay where they are authored) always sit under player two's buttons.
 """
 
 import round as single
+import settings
 from layout import (LANES, ORTHO_SIZE, TRACK_HEIGHT, UNITS, backdrop, canvas, field_edges, fill, focus_marker, image,
                     key_cap, label, lane_arrow, lane_press, note_prefab, obj, pool_manager, rect, result_indicator, singer,
                     sprite)
@@ -194,6 +195,8 @@ def ui():
                     single.key_bindings(tuple((key, lane + suffix) for suffix, _ in PLAYERS
                                               for key, lane in zip(KEY_NAMES[suffix], LANES)),
                                         CONFIRM, BACK),
+                    settings.lane_key_bindings(((settings.PLAYER_ONE, "", True), (settings.PLAYER_TWO, "2", True)),
+                                               "Player one {0}, player two {1}"),
                     single.pad_bindings(((1, ""), (2, "2")), CONFIRM, BACK),
                     single.banner_clearance([lane + suffix for suffix, _ in PLAYERS for lane in LANES]),
                     single.round_pause()],
