@@ -17,7 +17,7 @@ public:
     platform::Ref<platform::GameObject> pad;
     platform::Ref<platform::GameObject> accept;
     float reactionTime = 0.8f;
-    float latency = 0;  // seconds each tap comes after its beat
+    float latency = 0;  // seconds each tap comes after its beat; --bot-latency overrides it
 
     static auto fieldList() {
         using namespace platform::reflect;

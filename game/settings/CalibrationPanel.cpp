@@ -17,7 +17,7 @@ constexpr float kDim = 0.15f;
 }  // namespace
 
 double CalibrationPanel::Now() {
-    return platform::Time::realtimeAsDouble();
+    return platform::Time::timeAsDouble();
 }
 
 void CalibrationPanel::CalibrateSound() {

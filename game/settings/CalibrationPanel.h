@@ -49,7 +49,7 @@ public:
 
     // A press of the pad at its instant, on the clock of `Now`.
     void Tap(double instant);
-    // The clock the beats and taps are on: the game's real time (pauses excepted).
+    // The clock the beats and taps are on: the game's, which the presses' instants are on.
     static double Now();
 
     // The run under way or just ended, and its result once it has ended.
