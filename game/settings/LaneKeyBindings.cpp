@@ -4,7 +4,18 @@
 
 #include "Tovi/util/String.h"
 #include "platform/core/GameObject.h"
+#include "platform/input/InputModeText.h"
 #include "platform/input/KeyBindings.h"
+
+namespace {
+
+// A label that follows the input mode says the keys while keys are in use.
+void show(platform::Text& label, const std::string& value) {
+    label.text(value);
+    if (auto* mode = label.GetComponent<platform::InputModeText>()) mode->keys = value;
+}
+
+}  // namespace
 
 void LaneKeyBindings::Awake() {
     auto* keys = GetComponent<platform::KeyBindings>();
@@ -24,12 +35,12 @@ void LaneKeyBindings::Awake() {
             const std::string label = LaneKeys::Label(key);
             line += (line.empty() ? "" : " ") + label;
             if (lane < static_cast<int>(group.caps.size()) && group.caps[static_cast<size_t>(lane)])
-                group.caps[static_cast<size_t>(lane)]->text(label);
+                show(*group.caps[static_cast<size_t>(lane)], label);
         }
         shown.push_back(line);
     }
     for (const platform::KeyBinding& binding : keys->bindings())
         if (!isLane(binding)) bindings.push_back(binding);
     keys->bindings(std::move(bindings));
-    if (hint && !hintFormat.empty()) hint->text(Tovi::String::format(hintFormat, std::span<const std::string>(shown)));
+    if (hint && !hintFormat.empty()) show(*hint, Tovi::String::format(hintFormat, std::span<const std::string>(shown)));
 }
