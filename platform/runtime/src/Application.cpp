@@ -18,7 +18,7 @@
 #include "FrameLoop.h"
 #include "FrameTimes.h"
 #include "PageHooks.h"
-#include "RunChecks.h"
+#include "RunInputs.h"
 #include "WindowControls.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -126,58 +126,6 @@ bool firstSceneName(Engine& engine, const std::string& scene, std::string& name)
         name = scenes.buildList()[index];
     }
     return true;
-}
-
-// Closes the trace, saying so when it could not all be written; false then.
-bool closeTrace(const std::string& path) {
-    std::string failure;
-    if (Trace::Close(&failure)) return true;
-    std::fprintf(stderr, "lumbra: cannot write the trace file %s: %s\n", path.c_str(), failure.c_str());
-    return false;
-}
-
-// What a run reads and writes besides its content, opened before the engine starts.
-struct RunFiles {
-    std::optional<Script> script;
-    std::shared_ptr<FrameTimes> frameTimes;
-    ads::AdSettings adSettings;
-};
-
-// The run's first step: the trace and the frame-times file opened and the script read, before
-// anything starts; the usage status 2 when one cannot be used, or when a headless run would
-// never end.
-int openInputs(const Options& options, RunFiles& files) {
-    std::optional<Script>& script = files.script;
-    if (!options.trace.empty() && !Trace::Open(options.trace)) {
-        std::fprintf(stderr, "lumbra: cannot write the trace file %s\n", options.trace.c_str());
-        return 2;
-    }
-    if (!options.script.empty()) {
-        try {
-            script = Script::Load(options.script);
-        } catch (const ScriptError& e) {
-            std::fprintf(stderr, "lumbra: %s\n", e.what());
-            return 2;
-        }
-    }
-    if (!options.frameTimes.empty() && !(files.frameTimes = FrameTimes::Open(options.frameTimes))) {
-        std::fprintf(stderr, "lumbra: cannot write the frame times file %s\n", options.frameTimes.c_str());
-        closeTrace(options.trace);
-        return 2;
-    }
-    if (const std::string problem = RunProblem(options, script ? &*script : nullptr); !problem.empty()) {
-        std::fprintf(stderr, "lumbra: %s\n", problem.c_str());
-        closeTrace(options.trace);
-        return 2;
-    }
-    const bool scriptQuits = script && std::any_of(script->commands().begin(), script->commands().end(),
-                                                   [](const ScriptCommand& c) { return c.verb == "quit"; });
-    if (options.headless && !options.seconds && !options.frames && !scriptQuits) {
-        std::fprintf(stderr, "lumbra: a headless run needs --seconds, --frames or a script that quits\n%s\n",
-                     Usage());
-        return 2;
-    }
-    return 0;
 }
 
 // What the whole process shares: the content, the random seed, the data directory, the screen,
