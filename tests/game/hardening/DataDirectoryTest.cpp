@@ -51,9 +51,13 @@ TEST_F(DataDirectory, ASecondCopyReadsTheRecordsAndWritesNone) {
     EXPECT_EQ(files, std::vector<std::string>{"(Tovi.Audio+Data).ea"}) << "no temporary file is left";
 }
 
+// The switch is saved the moment it is clicked, which may come before this test first looks at
+// the file: what holds is that a hang-up ends the game normally with the player's change on disk.
 TEST_F(DataDirectory, AHangUpSavesLikeAQuit) {
     const pid_t game = startInBackground("0.2 click SoundSwitch\n", work() / "game.log");
-    ASSERT_TRUE(WaitForContent(switches(), R"({"enableMusic":true,"enableSound":true})"));
+    for (int i = 0; i < 1000 && !std::filesystem::exists(switches()); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_TRUE(std::filesystem::exists(switches())) << contentOf(work() / "game.log");
     // Seconds of play have passed, far beyond the click, once the trace has reached its file
     // a few times.
     for (int i = 0; i < 1000 && std::filesystem::file_size(work() / "background.jsonl") < 16384; ++i)
