@@ -51,6 +51,6 @@ bool AddRun(PlayerProgress& progress, const FinishedRun& run) {
 bool RecordRun(const FinishedRun& run) {
     PlayerProgress& progress = PlayerProgress::instance();
     const bool beaten = AddRun(progress, run);
-    PlayerProgress::Save();
+    PlayerProgress::SaveSoon();
     return beaten;
 }

@@ -85,7 +85,7 @@ std::optional<std::string> LaneKeys::Bind(Set set, int lane, platform::KeyCode k
     std::string& stored = Current().names(set).at(static_cast<size_t>(lane));
     if (stored == name) return std::nullopt;
     stored = name;
-    Save();
+    SaveSoon();
     return std::nullopt;
 }
 
@@ -97,7 +97,7 @@ void LaneKeys::Reset() {
         changed = changed || record.names(setAt(s)) != defaults;
         record.names(setAt(s)) = std::move(defaults);
     }
-    if (changed) Save();
+    if (changed) SaveSoon();
 }
 
 std::string LaneKeys::Label(platform::KeyCode key) {
