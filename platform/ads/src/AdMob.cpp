@@ -1,6 +1,8 @@
 #include "platform/ads/AdMob.h"
 
+#include <cctype>
 #include <nlohmann/json.hpp>
+
 #include "platform/ads/AdsModule.h"
 
 
@@ -85,6 +87,8 @@ const AdSize AdSize::MediumRectangle{300, 250, "MEDIUM_RECTANGLE"};
 BannerView::BannerView(std::string adUnitId, AdSize size, AdPosition position)
     : unit_(makeUnit("banner", ads::Format::Banner, std::move(adUnitId))) {
     unit_->banner = lookOf(size, position);
+    const std::string& place = unit_->banner.position;
+    unit_->stripName = "AdMobBanner" + std::string(1, static_cast<char>(std::toupper(place[0]))) + place.substr(1);
     unit_->onLoaded = [this] { OnAdLoaded.Invoke(); };
     unit_->onFailed = [this](const std::string& reason) { OnAdFailedToLoad.Invoke(reason); };
     unit_->onOpened = [this] { OnAdOpening.Invoke(); };
@@ -187,8 +191,11 @@ void RewardBasedVideoAd::LoadAd(const AdRequest&, const std::string& adUnitId) {
         OnAdRewarded.Invoke(Reward{network ? network->settings().admob.rewardType : "", amount});
     };
     unit_->onClosed = [this](bool) { OnAdClosed.Invoke(); };
-    if (AdsModule* network = AdsModule::serving(*unit_))
+    if (AdsModule* network = AdsModule::serving(*unit_)) {
+        unit_->rewardType = network->settings().admob.rewardType;
+        unit_->rewardAmount = network->settings().admob.rewardAmount;
         network->Load(unit_, network->settings().admob.rewarded, {}, refusalOf(adUnitId));
+    }
 }
 
 bool RewardBasedVideoAd::IsLoaded() const {

@@ -125,10 +125,7 @@ void AdOverlay::Banner(const std::shared_ptr<AdUnit>& unit, bool shown) {
         const Place place = look.width > 0
                                 ? Place{look.anchor, look.anchor, look.anchor, {}, {width, height}}
                                 : Place{{0, look.anchor.y}, {1, look.anchor.y}, look.anchor, {}, {0, height}};
-        std::string name = unit->network + "Banner";
-        if (unit->network == "AdMob")
-            name +=
-                std::string(1, static_cast<char>(std::toupper(look.position[0]))) + look.position.substr(1);
+        const std::string name = unit->stripName.empty() ? unit->network + "Banner" : unit->stripName;
         root();
         GameObject& strip = widget(name, *banners_, place);
         paint(strip, stripColor, true);

@@ -66,7 +66,7 @@ void AdsModule::Emit(const AdUnit& unit, std::string_view op) const {
 
 void AdsModule::Emit(const AdUnit& unit, std::string_view op, nlohmann::ordered_json details) const {
     if (!Trace::enabled()) return;
-    nlohmann::ordered_json row{{unit.network == "Orbis" ? "placement" : "unit", unit.id}};
+    nlohmann::ordered_json row{{unit.idName, unit.id}};
     if (unit.format == Format::Banner) row["position"] = unit.banner.position;
     for (auto& [key, value] : details.items()) row[key] = std::move(value);
     Emit(unit.network, unit.kind, op, std::move(row));
@@ -191,7 +191,7 @@ void AdsModule::openScreen(const std::shared_ptr<AdUnit>& unit) {
     std::string message = openIsPage_ ? "Opened from the banner" : "A test ad from the simulated network";
     if (video && promises(*unit)) message = "Watch to the end to " + unit->reward;
     overlay_.Open(
-        {title(*unit), message, (unit->network == "Orbis" ? "placement " : "unit ") + unit->id, ""});
+        {title(*unit), message, unit->idName + " " + unit->id, ""});
     const double length = settings_.videoSeconds;
     if (video) {
         After(length, [this, ticket] {
@@ -213,13 +213,11 @@ void AdsModule::finishVideo() {
     finished_ = true;
     const std::shared_ptr<AdUnit> unit = open_;
     if (unit->format == Format::Rewarded) {
-        const float amount = settings_.admob.rewardAmount;
+        const float amount = unit->rewardAmount;
         overlay_.Status(promises(*unit) ? "Reward granted" : "Video finished");
-        // Only AdMob's reward carries an amount; the second network's is the finished view itself.
         Emit(*unit, "rewarded",
-             unit->network == "AdMob"
-                 ? nlohmann::ordered_json{{"amount", amount}, {"type", settings_.admob.rewardType}}
-                 : nlohmann::ordered_json::object());
+             unit->rewardType.empty() ? nlohmann::ordered_json::object()
+                                      : nlohmann::ordered_json{{"amount", amount}, {"type", unit->rewardType}});
         if (unit->onRewarded) tell(*unit, "rewarded", [&] { unit->onRewarded(amount); });
     } else {
         overlay_.Status("Video finished");

@@ -79,6 +79,7 @@ void answer(AdsModule& ads, const AdUnit& unit, ShowResult result) {
 
 std::shared_ptr<AdUnit> makePlacement(AdsModule& ads, const ads::OrbisPlacement& settings) {
     auto unit = std::make_shared<AdUnit>("Orbis", settings.id, formatOf(settings.format), settings.id);
+    unit->idName = "placement";
     ads.Adopt(*unit);
     // A banner waits for Banner::Show.
     if (unit->format == ads::Format::Banner) {

@@ -1,5 +1,9 @@
+#include <sqlite3.h>
+
 #include "../round/RoundFixture.h"
+#include "Tovi/storage/FileDelegate.h"
 #include "game/flow/SongItem.h"
+#include "game/flow/SongUnlocks.h"
 #include "platform/storage/KeyValueStore.h"
 
 namespace {
@@ -66,6 +70,34 @@ TEST_F(SongListFresh, CompletedVideoUnlocksForGoodAndStartsTheSong) {
     EXPECT_TRUE(playShown(locked));
     EXPECT_TRUE(ui().tapToPlayPanel->activeSelf());
     EXPECT_EQ(game().instAudioSource->clip()->name(), "left");
+}
+
+}  // namespace
+
+namespace {
+
+// Another connection holds the store's write lock, as a locked database does, until the test
+// lets it go: the unlock counts at once, is said once, and the save of the application's
+// pause writes it.
+TEST_F(SongList, AnUnlockThatCannotBeWrittenIsWrittenAtTheNextSave) {
+    platform::KeyValueStore& store = platform::KeyValueStore::main();
+    store.DeleteKey("Song_test-retry");
+    sqlite3* holder = nullptr;
+    ASSERT_EQ(sqlite3_open(store.path().c_str(), &holder), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(holder, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    EXPECT_FALSE(SongUnlocks::Unlock("test-retry"));
+    EXPECT_TRUE(SongUnlocks::IsUnlocked("test-retry"));
+    EXPECT_TRUE(SongUnlocks::FirstUnsaved());
+    EXPECT_FALSE(SongUnlocks::FirstUnsaved()) << "said once";
+    Tovi::FileDelegate::instance().OnApplicationPause(true);
+    EXPECT_EQ(store.GetInt("Song_test-retry", 0), 0) << "still locked: written again later";
+    sqlite3_exec(holder, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(holder);
+    Tovi::FileDelegate::instance().OnApplicationPause(false);
+    EXPECT_EQ(store.GetInt("Song_test-retry", 0), 0) << "coming back is no save";
+    Tovi::FileDelegate::instance().OnApplicationPause(true);
+    EXPECT_EQ(store.GetInt("Song_test-retry", 0), 1);
+    store.DeleteKey("Song_test-retry");
 }
 
 }  // namespace

@@ -39,6 +39,14 @@ public:
     const std::string kind;     // "banner", "interstitial", "rewarded"; a placement's name
     const Format format;
     std::string id;  // unit id or placement
+    // What the network calls the id, in the trace and on the ad: "unit" or "placement".
+    std::string idName = "unit";
+    // The name of a banner's strip over the game; the network's name and "Banner" when empty.
+    std::string stripName;
+    // Rewarded videos: the network's own reward, when its reward event carries one (an empty
+    // type: the finished view is the reward).
+    std::string rewardType;
+    float rewardAmount = 0;
 
     State state = State::Idle;
     // The network that made it (0: none); a unit outlives the engine it was made under, and a
