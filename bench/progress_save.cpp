@@ -3,20 +3,15 @@
 // taps and history, and is handed to the store, plain and encrypted. What the store's worker
 // does afterwards runs off the main thread and is not counted.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <filesystem>
-#include <stdexcept>
 #include <string>
-#include <system_error>
 
+#include "TemporaryStore.h"
 #include "Tovi/storage/Device.h"
 #include "Tovi/storage/File.h"
 #include "Tovi/storage/StorageTypes.h"
 #include "game/progress/RunRecord.h"
-#include "platform/core/Engine.h"
-#include "platform/core/Log.h"
-#include "platform/resources/Resources.h"
 #include "platform/storage/DataDirectory.h"
 
 namespace {
@@ -48,26 +43,12 @@ public:
 
 private:
     Store() {
-        platform::Log::quiet(true);
-        Tovi::RegisterStorageTypes();
-        platform::Resources::contentDirectory(LUMBRA_CONTENT_DIR);
-        std::string pattern = (std::filesystem::temp_directory_path() / "lumbra-bench-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary data directory");
-        root_ = pattern;
-        platform::DataDirectory::path(root_);
-        if (!Tovi::Device::instance()) throw std::runtime_error("no storage settings in " LUMBRA_CONTENT_DIR);
+        platform::DataDirectory::path(store_.root());
         PlayerProgress& progress = PlayerProgress::instance();
         for (int i = 0; i < 1000; ++i) AddRun(progress, aRun(i));
     }
-    ~Store() {
-        Tovi::File::WaitForSaves();
-        platform::DataDirectory::path({});
-        std::error_code ignored;
-        std::filesystem::remove_all(root_, ignored);
-    }
 
-    std::filesystem::path root_;
-    platform::Engine engine_;
+    TemporaryStore store_;
 };
 
 void SaveRunResults(benchmark::State& state, bool encrypt) {

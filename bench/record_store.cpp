@@ -2,24 +2,19 @@
 // files in a temporary data directory, and the encryption and decryption of 1 KB of record
 // text. A save includes the flushes to the disk that make it atomic.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <cstdint>
 #include <filesystem>
 #include <memory>
-#include <stdexcept>
 #include <string>
-#include <system_error>
 
+#include "TemporaryStore.h"
 #include "Tovi/Audio/Audio.h"
 #include "Tovi/storage/Cryptography.h"
 #include "Tovi/storage/Device.h"
 #include "Tovi/storage/File.h"
 #include "Tovi/storage/PlayerPrefs.h"
 #include "Tovi/storage/StorageTypes.h"
-#include "platform/core/Engine.h"
-#include "platform/core/Log.h"
-#include "platform/resources/Resources.h"
 #include "platform/storage/DataDirectory.h"
 
 namespace {
@@ -35,7 +30,7 @@ public:
 
     // Files go to the directory of the form from now on.
     void use(bool encrypt) {
-        platform::DataDirectory::path(root_ / (encrypt ? "encrypted" : "plain"));
+        platform::DataDirectory::path(store_.root() / (encrypt ? "encrypted" : "plain"));
         Tovi::Device::instance()->encrypt(encrypt);
     }
 
@@ -43,23 +38,9 @@ public:
     Store& operator=(const Store&) = delete;
 
 private:
-    Store() {
-        platform::Log::quiet(true);
-        Tovi::RegisterStorageTypes();
-        platform::Resources::contentDirectory(LUMBRA_CONTENT_DIR);
-        std::string pattern = (std::filesystem::temp_directory_path() / "lumbra-bench-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary data directory");
-        root_ = pattern;
-        if (!Tovi::Device::instance()) throw std::runtime_error("no storage settings in " LUMBRA_CONTENT_DIR);
-    }
-    ~Store() {
-        platform::DataDirectory::path({});
-        std::error_code ignored;
-        std::filesystem::remove_all(root_, ignored);
-    }
+    Store() = default;
 
-    std::filesystem::path root_;
-    platform::Engine engine_;
+    TemporaryStore store_;
 };
 
 // The store works on threads of its own, so these take the wall-clock time. Each iteration reads
