@@ -13,27 +13,17 @@ void OffsetControls::Update() {
     show();
 }
 
-void OffsetControls::InputMinus() {
-    Tovi::Audio::Play(Tovi::AudioList::Btn, 1.0f);
-    Offsets::InputMs(Offsets::InputMs() - kStepMs);
-    show();
-}
+void OffsetControls::InputMinus() { step(true, -kStepMs); }
+void OffsetControls::InputPlus() { step(true, kStepMs); }
+void OffsetControls::VisualMinus() { step(false, -kStepMs); }
+void OffsetControls::VisualPlus() { step(false, kStepMs); }
 
-void OffsetControls::InputPlus() {
+void OffsetControls::step(bool input, int byMs) {
     Tovi::Audio::Play(Tovi::AudioList::Btn, 1.0f);
-    Offsets::InputMs(Offsets::InputMs() + kStepMs);
-    show();
-}
-
-void OffsetControls::VisualMinus() {
-    Tovi::Audio::Play(Tovi::AudioList::Btn, 1.0f);
-    Offsets::VisualMs(Offsets::VisualMs() - kStepMs);
-    show();
-}
-
-void OffsetControls::VisualPlus() {
-    Tovi::Audio::Play(Tovi::AudioList::Btn, 1.0f);
-    Offsets::VisualMs(Offsets::VisualMs() + kStepMs);
+    if (input)
+        Offsets::InputMs(Offsets::InputMs() + byMs);
+    else
+        Offsets::VisualMs(Offsets::VisualMs() + byMs);
     show();
 }
 

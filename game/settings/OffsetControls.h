@@ -32,6 +32,8 @@ public:
     void VisualPlus();
 
 private:
+    // One step of the input offset (or the visual one) by `byMs`, clamped and saved by the record.
+    void step(bool input, int byMs);
     void show();
 
     int shownInput_ = -1000;
