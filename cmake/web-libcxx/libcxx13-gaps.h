@@ -70,6 +70,17 @@ struct __lumbra_replace {
 };
 inline constexpr __lumbra_replace replace{};
 
+struct __lumbra_replace_if {
+    template <input_range R, class Pred, class T, class Proj = identity>
+    constexpr iterator_t<R> operator()(R&& r, Pred pred, const T& new_value, Proj proj = {}) const {
+        auto it = ranges::begin(r);
+        for (const auto end = ranges::end(r); it != end; ++it)
+            if (std::invoke(pred, std::invoke(proj, *it))) *it = new_value;
+        return it;
+    }
+};
+inline constexpr __lumbra_replace_if replace_if{};
+
 struct __lumbra_stable_sort {
     template <random_access_range R, class Comp = ranges::less, class Proj = identity>
     iterator_t<R> operator()(R&& r, Comp comp = {}, Proj proj = {}) const {
