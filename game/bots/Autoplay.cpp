@@ -4,12 +4,10 @@
 #include <cstdio>
 #include <string>
 
-#include "game/round/UIControllerLumbra.h"
-#include "game/shared/Lanes.h"
 #include "platform/core/Time.h"
 
 using platform::GameObject;
-using State = GameControllerLumbra::GameState;
+using State = RoundController::GameState;
 
 namespace {
 
@@ -28,14 +26,10 @@ std::string Autoplay::Summary() const {
            " missed, " + counted(tally_.runsLost, "run", "runs") + " lost";
 }
 
-RoundScreens* Autoplay::screens() const {
-    return UIControllerLumbra::Instance.get();
-}
-
 // Passes and misses only ever grow by one at a time until a new week or a lost run sets them
 // back to 0, so every rise is counted and a fall just moves the baseline.
 void Autoplay::observe() {
-    const GameControllerLumbra& game = *GameControllerLumbra::Instance;
+    const RoundController& game = *round();
     if (game.gameState != lastState_) {
         if (game.gameState == State::PLAYING)
             tally_.highestWeek = std::max(tally_.highestWeek, game.currentWeek);
@@ -53,19 +47,9 @@ PlayerBot::Spread Autoplay::spread() const {
     return normalTiming ? PlayerBot::Spread::Normal : PlayerBot::Spread::Uniform;
 }
 
-const GameObject& Autoplay::checkPointOf(const RisingNote& note) const {
-    const GameControllerLumbra& game = *GameControllerLumbra::Instance;
-    return *ForLane(note.typeNote, game.checkLeft, game.checkUp, game.checkDown, game.checkRight);
-}
-
-GameObject* Autoplay::laneButtonOf(const RisingNote& note) const {
-    const UIControllerLumbra& ui = *UIControllerLumbra::Instance;
-    return ForLane(note.typeNote, ui.left, ui.up, ui.down, ui.right).get();
-}
-
 // The next-week card comes between the end screen and the tap to play.
 GameObject* Autoplay::shownButton() {
-    const UIControllerLumbra& ui = *UIControllerLumbra::Instance;
+    const RoundScreens& ui = *screens();
     if (!PlayerBot::Shown(ui.endGameScreen) && PlayerBot::Shown(ui.nextWeekPanel))
         return PlayerBot::Shown(nextWeek) ? nextWeek.get() : nullptr;
     return RoundBot::shownButton();

@@ -1,12 +1,11 @@
 #pragma once
-// Plays the single-player round as a player would (see RoundBot), through the same buttons:
+// Plays a round of one player's lanes as a player would (see RoundBot), through the same buttons:
 // picks a free song, taps to play, taps a lane's button as each note crosses its check point
 // (with a seeded hit rate and timing error, so misses and lost runs happen), goes on to the next
 // week and restarts a lost run.
 #include <string>
 
 #include "game/bots/RoundBot.h"
-#include "game/round/GameControllerLumbra.h"
 #include "platform/reflect/Fields.h"
 
 class Autoplay : public RoundBot {
@@ -37,18 +36,14 @@ public:
     std::string Summary() const override;
 
 protected:
-    RoundController* round() const override { return GameControllerLumbra::Instance.get(); }
-    RoundScreens* screens() const override;
     void observe() override;
     float hitRateOf(const RisingNote&) const override { return hitRate; }
     PlayerBot::Spread spread() const override;
-    const platform::GameObject& checkPointOf(const RisingNote& note) const override;
-    platform::GameObject* laneButtonOf(const RisingNote& note) const override;
     platform::GameObject* shownButton() override;
 
 private:
     Tally tally_;
-    GameControllerLumbra::GameState lastState_ = GameControllerLumbra::GameState::START;
+    RoundController::GameState lastState_ = RoundController::GameState::START;
     int lastPass_ = 0;
     int lastMiss_ = 0;
 };

@@ -4,21 +4,10 @@
 #include <cstdio>
 #include <string>
 
-#include "game/round2p/NoteLumbra2p.h"
-#include "game/round2p/UIControllerLumbra2p.h"
-#include "game/shared/Lanes.h"
 #include "platform/core/Time.h"
 
 using platform::GameObject;
-using State = GameControllerLumbra2p::GameState;
-
-namespace {
-
-bool ofPlayerOne(const RisingNote& note) {
-    return static_cast<const NoteLumbra2p&>(note).isP1;
-}
-
-}  // namespace
+using State = RoundController::GameState;
 
 std::string Autoplay2p::Summary() const {
     char seconds[32];
@@ -28,10 +17,6 @@ std::string Autoplay2p::Summary() const {
            std::to_string(tally_.wonByOne) + " by player one, " + std::to_string(tally_.wonByTwo) +
            " by player two), " + std::to_string(tally_.passedByOne) + " and " +
            std::to_string(tally_.passedByTwo) + " notes passed";
-}
-
-RoundScreens* Autoplay2p::screens() const {
-    return UIControllerLumbra2p::Instance.get();
 }
 
 void Autoplay2p::OnEnable() {
@@ -44,7 +29,7 @@ void Autoplay2p::OnDisable() {
 }
 
 void Autoplay2p::observe() {
-    const GameControllerLumbra2p& game = *GameControllerLumbra2p::Instance;
+    const RoundController& game = *round();
     tally_.highestWeek = std::max(tally_.highestWeek, game.currentWeek);
     if (game.gameState != lastState_) {
         if (game.gameState == State::GAMEOVER) ++(game.notesPass > 0 ? tally_.wonByOne : tally_.wonByTwo);
@@ -53,21 +38,5 @@ void Autoplay2p::observe() {
 }
 
 float Autoplay2p::hitRateOf(const RisingNote& note) const {
-    return ofPlayerOne(note) ? hitRate : hitRate2;
-}
-
-const GameObject& Autoplay2p::checkPointOf(const RisingNote& note) const {
-    const GameControllerLumbra2p& game = *GameControllerLumbra2p::Instance;
-    return ofPlayerOne(note) ? *ForLane(note.typeNote, game.checkLeft, game.checkUp, game.checkDown, game.checkRight)
-                             : *ForLane(note.typeNote, game.checkLeft2, game.checkUp2, game.checkDown2,
-                                        game.checkRight2);
-}
-
-// Player two's lane buttons are plain scene buttons beside player one's.
-GameObject* Autoplay2p::laneButtonOf(const RisingNote& note) const {
-    const UIControllerLumbra2p& ui = *UIControllerLumbra2p::Instance;
-    if (ofPlayerOne(note)) return ForLane(note.typeNote, ui.left, ui.up, ui.down, ui.right).get();
-    static constexpr const char* names[] = {"Left2", "Up2", "Down2", "Right2"};
-    platform::Transform* button = ui.buttonPanel->transform().Find(names[static_cast<int>(note.typeNote)]);
-    return button ? &button->gameObject() : nullptr;
+    return note.playerOne() ? hitRate : hitRate2;
 }

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "game/bots/RoundBot.h"
-#include "game/round2p/GameControllerLumbra2p.h"
 #include "platform/reflect/Fields.h"
 
 class Autoplay2p : public RoundBot {
@@ -37,15 +36,11 @@ public:
     void OnDisable() override;
 
 protected:
-    RoundController* round() const override { return GameControllerLumbra2p::Instance.get(); }
-    RoundScreens* screens() const override;
     void observe() override;
     float hitRateOf(const RisingNote& note) const override;
-    const platform::GameObject& checkPointOf(const RisingNote& note) const override;
-    platform::GameObject* laneButtonOf(const RisingNote& note) const override;
 
 private:
     Tally tally_;
-    GameControllerLumbra2p::GameState lastState_ = GameControllerLumbra2p::GameState::START;
+    RoundController::GameState lastState_ = RoundController::GameState::START;
     Tovi::Multicast<const JudgedTap&>::Subscription passes_ = 0;
 };

@@ -38,11 +38,11 @@ void RoundBot::tapLanes() {
         PlayerBot::Plan& plan = bot_.PlanFor(*note, hitRateOf(*note), timingError, spread());
         if (!plan.tap) continue;
         const float speed = (note->endValue - spawnHeight) / note->duration;
-        const float checkHeight = checkPointOf(*note).transform().position().y;
+        const float checkHeight = game.CheckPoint(note->playerOne(), note->typeNote).transform().position().y;
         const float late = plan.late + latency;
         if (!PlayerBot::Reached(late, note->position.y, checkHeight, speed)) continue;
         plan.tap = false;
-        GameObject* button = laneButtonOf(*note);
+        GameObject* button = screens()->LaneButton(note->playerOne(), note->typeNote);
         if (!button || !button->activeInHierarchy()) continue;
         const platform::PressInstant at(note->InstantAt(checkHeight + late * speed));
         click(*button);

@@ -42,16 +42,14 @@ public:
 protected:
     RoundBot(float hitRate, float timingError) : hitRate(hitRate), timingError(timingError) {}
 
-    // The mode's live controllers, or nullptr before they start.
-    virtual RoundController* round() const = 0;
-    virtual RoundScreens* screens() const = 0;
+    // The live round's controllers, or nullptr before they start.
+    static RoundController* round() { return RoundController::Instance.get(); }
+    static RoundScreens* screens() { return RoundScreens::Instance.get(); }
     // Reads what the round counts into the tally.
     virtual void observe() = 0;
-    // The note's player's hit rate, how its timing error spreads, its check point and its button.
+    // The note's player's hit rate and how its timing error spreads.
     virtual float hitRateOf(const RisingNote& note) const = 0;
     virtual PlayerBot::Spread spread() const { return PlayerBot::Spread::Uniform; }
-    virtual const platform::GameObject& checkPointOf(const RisingNote& note) const = 0;
-    virtual platform::GameObject* laneButtonOf(const RisingNote& note) const = 0;
     // The button the player would press next outside play, or nullptr.
     virtual platform::GameObject* shownButton();
 

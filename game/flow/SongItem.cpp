@@ -4,7 +4,6 @@
 #include "game/flow/Notice.h"
 #include "game/flow/SongUnlocks.h"
 #include "game/progress/PlayerProgress.h"
-#include "game/round/UIControllerLumbra.h"
 #include "game/shared/RoundScreens.h"
 
 namespace {
@@ -77,7 +76,7 @@ void SongItem::say(const std::string& text) {
 }
 
 RoundScreens& SongItem::screens() const {
-    return *UIControllerLumbra::Instance;
+    return *RoundScreens::Instance;
 }
 
 void SongItem::OnClick_AdsToPlay() {

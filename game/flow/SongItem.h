@@ -55,8 +55,8 @@ protected:
     void setUp();
     // Puts a message up over the song list.
     void say(const std::string& text);
-    // The screen controller of the round this entry starts.
-    virtual RoundScreens& screens() const;
+    // The screen controller of the live round, which this entry starts.
+    RoundScreens& screens() const;
     // The mode of that round in the player's progress.
     virtual const char* mode() const { return "1p"; }
 

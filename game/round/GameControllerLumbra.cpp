@@ -14,8 +14,6 @@
 
 using platform::Ref;
 
-Ref<GameControllerLumbra> GameControllerLumbra::Instance;
-
 // The judge's three rays: 4 units long from 2 left of the check point, at its height and 1.7
 // below and above it.
 GameControllerLumbra::GameControllerLumbra() : RoundController(RoundSteps::RayFan{2, 4, 1.7f}) {}
@@ -26,16 +24,8 @@ void GameControllerLumbra::NotesMiss(int value) {
     UIControllerLumbra::Instance->noteMiss->value(static_cast<float>(value));
 }
 
-void GameControllerLumbra::Start() {
-    StartCoroutine(RoundSteps::Start<GameControllerLumbra, UIControllerLumbra>(*this));
-}
-
 const char* GameControllerLumbra::mode() const {
     return "1p";
-}
-
-RoundScreens& GameControllerLumbra::screens() const {
-    return *UIControllerLumbra::Instance;
 }
 
 void GameControllerLumbra::resetCounts() {
@@ -70,6 +60,15 @@ void GameControllerLumbra::feelPass(bool, TypeNote lane) {
                                      down = Tovi::AudioList::Down, right = Tovi::AudioList::Right;
     Vibration::Vibrate(200);
     Tovi::Audio::Play(ForLane(lane, left, up, down, right), 1.0f);
+}
+
+void GameControllerLumbra::NotePassed(const RisingNote& note) {
+    NotesPass(notesPass + 1);
+    CheckNextWeek(note.typeNote);
+}
+
+void GameControllerLumbra::NoteMissed(const RisingNote& note) {
+    Miss(note.typeNote);
 }
 
 void GameControllerLumbra::Miss(TypeNote typeNote) {

@@ -5,15 +5,15 @@
 #include <string>
 
 #include "game/round/NoteLumbra.h"
+#include "game/shared/LiveRound.h"
 #include "game/shared/RoundController.h"
 #include "game/shared/TypeNote.h"
 #include "platform/reflect/Fields.h"
 
 class GameControllerLumbra : public RoundController {
 public:
-    static platform::Ref<GameControllerLumbra> Instance;
+    static inline const LiveAs<GameControllerLumbra, RoundController> Instance{};
 
-    int notesMiss = 0;
     static constexpr int MaxNotesMiss = 4;
     platform::Ref<platform::GameObject> particleNextWeek;
 
@@ -29,15 +29,15 @@ public:
     int NotesMiss() const { return notesMiss; }
     void NotesMiss(int value);
 
-    void Start() override;
-
     platform::Routine initNotes(int maxNote, float timeNextNote, float durationNote) override;
     void Miss(TypeNote typeNote);
     void CheckNextWeek(TypeNote typeNote);
     void CheckLose();
+    // A pass counts and may complete the week; a miss counts and may lose the run.
+    void NotePassed(const RisingNote& note) override;
+    void NoteMissed(const RisingNote& note) override;
 
 protected:
-    RoundScreens& screens() const override;
     const char* mode() const override;
     void resetCounts() override;
     void feelPass(bool playerOne, TypeNote lane) override;

@@ -1,12 +1,6 @@
 #pragma once
-// A rising note of the single-player round (see RisingNote): its miss and its pass count for
-// the one player.
+// A rising note of the single-player round and of the rounds that play one player's lanes (see
+// RisingNote): the live round counts its pass and its miss.
 #include "game/shared/RisingNote.h"
 
-class NoteLumbra : public RisingNote {
-public:
-    void Pass() override;
-
-protected:
-    void missed() override;
-};
+class NoteLumbra : public RisingNote {};

@@ -2,20 +2,14 @@
 
 #include <string>
 
-#include "game/round/GameControllerLumbra.h"
+#include "game/shared/RoundController.h"
 #include "game/shared/NewBest.h"
-
-platform::Ref<UIControllerLumbra> UIControllerLumbra::Instance;
-
-void UIControllerLumbra::Start() {
-    Instance = this;
-}
 
 void UIControllerLumbra::ShowNextWeek() {
     RoundScreens::ShowNextWeek();
     // The week has already advanced: to 0 once the last week of the table is passed.
     if (nextWeekHint)
-        nextWeekHint->text(GameControllerLumbra::Instance->currentWeek == 0 ? "All weeks passed! Back to the first week"
+        nextWeekHint->text(round().currentWeek == 0 ? "All weeks passed! Back to the first week"
                                                                            : "The next week is faster");
 }
 
@@ -30,8 +24,4 @@ void UIControllerLumbra::ShowResults(const PlayerRun& run, bool beaten) {
     if (streak) streak->text("Streak: " + std::to_string(run.longestStreak));
     if (timing) timing->text(TimingText(run));
     ShowNewBest(newBest, beaten);
-}
-
-RoundController& UIControllerLumbra::round() const {
-    return *GameControllerLumbra::Instance;
 }

@@ -2,6 +2,7 @@
 // The single-player round's screens and panels (see RoundScreens), with the miss bar, the
 // next-week card's hint and the end screen's line on the week a lost run reached.
 #include "game/progress/RunResults.h"
+#include "game/shared/LiveRound.h"
 #include "game/shared/RoundScreens.h"
 #include "platform/reflect/Fields.h"
 #include "platform/ui/Slider.h"
@@ -9,7 +10,7 @@
 
 class UIControllerLumbra : public RoundScreens {
 public:
-    static platform::Ref<UIControllerLumbra> Instance;
+    static inline const LiveAs<UIControllerLumbra, RoundScreens> Instance{};
 
     platform::Ref<platform::Slider> noteMiss;
     // Optional labels that say what happened: the next-week card's hint (faster, or back to the
@@ -29,14 +30,9 @@ public:
                       field("streak", &U::streak), field("timing", &U::timing), field("newBest", &U::newBest));
     }
 
-    void Start() override;
-
     void ShowNextWeek() override;
     // The end screen's line for a run lost in `week` (numbered as the week label numbers it).
     void ShowWeekReached(int week);
     // The end screen's results panel for the run of player one; `beaten` shows "New best!".
     void ShowResults(const PlayerRun& run, bool beaten);
-
-protected:
-    RoundController& round() const override;
 };

@@ -13,15 +13,9 @@
 
 using platform::Ref;
 
-Ref<GameControllerLumbra2p> GameControllerLumbra2p::Instance;
-
 // Lanes of both players sit close together, so the judge's rays are short: 1 unit long, ending
 // at the check point, at its height and 1 below and above it.
 GameControllerLumbra2p::GameControllerLumbra2p() : RoundController(RoundSteps::RayFan{1, 1, 1}) {}
-
-void GameControllerLumbra2p::Start() {
-    StartCoroutine(RoundSteps::Start<GameControllerLumbra2p, UIControllerLumbra2p>(*this));
-}
 
 const char* GameControllerLumbra2p::mode() const {
     return "2p";
@@ -31,12 +25,8 @@ platform::Vec3 GameControllerLumbra2p::burstPoint() const {
     return {0, checkLeft->transform().position().y, 0};
 }
 
-RoundScreens& GameControllerLumbra2p::screens() const {
-    return *UIControllerLumbra2p::Instance;
-}
-
 int GameControllerLumbra2p::maxBalance() const {
-    return static_cast<int>(UIControllerLumbra2p::Instance->notePass->maxValue());
+    return static_cast<int>(screens().notePass->maxValue());
 }
 
 void GameControllerLumbra2p::resetCounts() {
@@ -107,6 +97,14 @@ RoundController::LaneParts GameControllerLumbra2p::partsOf(bool playerOne, TypeN
     if (playerOne) return RoundController::partsOf(true, lane);
     return {checkPointOf(false, lane), ForLane(lane, aniLeft2, aniUp2, aniDown2, aniRight2),
             ForLane(lane, resultCheckLeft2, resultCheckUp2, resultCheckDown2, resultCheckRight2)};
+}
+
+void GameControllerLumbra2p::NotePassed(const RisingNote& note) {
+    NotesPass(note.playerOne() ? notesPass + 1 : notesPass - 1);
+}
+
+void GameControllerLumbra2p::NoteMissed(const RisingNote& note) {
+    Miss(note.playerOne(), note.typeNote);
 }
 
 void GameControllerLumbra2p::Miss(bool isP1, TypeNote typeNote) {

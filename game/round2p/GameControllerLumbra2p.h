@@ -6,13 +6,14 @@
 #include <string>
 
 #include "game/round2p/NoteLumbra2p.h"
+#include "game/shared/LiveRound.h"
 #include "game/shared/RoundController.h"
 #include "game/shared/TypeNote.h"
 #include "platform/reflect/Fields.h"
 
 class GameControllerLumbra2p : public RoundController {
 public:
-    static platform::Ref<GameControllerLumbra2p> Instance;
+    static inline const LiveAs<GameControllerLumbra2p, RoundController> Instance{};
 
     // Player two's lanes; notesPass is the balance: player 1 wins at the bar's maximum, player 2 at 0.
     platform::Ref<platform::GameObject> checkLeft2, checkUp2, checkDown2, checkRight2;
@@ -35,8 +36,6 @@ public:
 
     GameControllerLumbra2p();
 
-    void Start() override;
-
     // The tracks are never paused in this round, so there is nothing to resume.
     void PlayAudio() override;
     platform::Routine initNotes(int maxNote, float timeNextNote, float durationNote) override;
@@ -49,9 +48,11 @@ public:
     void Win();
     // The round won by player `winner` (1 or 2): counted into the player's progress.
     void Win(int winner);
+    // A pass moves the balance towards the note's player; a miss only shows on its lane.
+    void NotePassed(const RisingNote& note) override;
+    void NoteMissed(const RisingNote& note) override;
 
 protected:
-    RoundScreens& screens() const override;
     const char* mode() const override;
     // Between the two players' lanes.
     platform::Vec3 burstPoint() const override;

@@ -13,8 +13,5 @@ public:
         return fields(RisingNote::fieldList(), field("isP1", &NoteLumbra2p::isP1));
     }
 
-    void Pass() override;
-
-protected:
-    void missed() override;
+    bool playerOne() const override { return isP1; }
 };

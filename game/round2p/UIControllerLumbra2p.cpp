@@ -1,6 +1,6 @@
 #include "game/round2p/UIControllerLumbra2p.h"
 
-#include "game/round2p/GameControllerLumbra2p.h"
+#include "game/shared/RoundController.h"
 #include "game/shared/NewBest.h"
 #include "game/shared/RoundContent.h"
 
@@ -13,14 +13,8 @@ std::string resultsOf(const char* who, const PlayerRun& run) {
 
 }  // namespace
 
-platform::Ref<UIControllerLumbra2p> UIControllerLumbra2p::Instance;
-
 std::string UIControllerLumbra2p::AuthoredFault() const {
     return notePass ? RoundContent::BalanceFault(notePass->maxValue()) : std::string();
-}
-
-void UIControllerLumbra2p::Start() {
-    Instance = this;
 }
 
 void UIControllerLumbra2p::P1Win() {
@@ -43,18 +37,21 @@ void UIControllerLumbra2p::showWinner(int shown, int hidden) {
 }
 
 void UIControllerLumbra2p::OnClick_Left2() {
-    GameControllerLumbra2p::Instance->RaycastLeft2();
+    round().RaycastLane(TypeNote::Left, false);
 }
 void UIControllerLumbra2p::OnClick_Up2() {
-    GameControllerLumbra2p::Instance->RaycastUp2();
+    round().RaycastLane(TypeNote::Up, false);
 }
 void UIControllerLumbra2p::OnClick_Down2() {
-    GameControllerLumbra2p::Instance->RaycastDown2();
+    round().RaycastLane(TypeNote::Down, false);
 }
 void UIControllerLumbra2p::OnClick_Right2() {
-    GameControllerLumbra2p::Instance->RaycastRight2();
+    round().RaycastLane(TypeNote::Right, false);
 }
 
-RoundController& UIControllerLumbra2p::round() const {
-    return *GameControllerLumbra2p::Instance;
+platform::GameObject* UIControllerLumbra2p::LaneButton(bool playerOne, TypeNote lane) const {
+    if (playerOne) return RoundScreens::LaneButton(true, lane);
+    static constexpr const char* names[] = {"Left2", "Up2", "Down2", "Right2"};
+    platform::Transform* button = buttonPanel->transform().Find(names[static_cast<int>(lane)]);
+    return button ? &button->gameObject() : nullptr;
 }

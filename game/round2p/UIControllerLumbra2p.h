@@ -6,12 +6,13 @@
 #include <string>
 
 #include "game/progress/RunResults.h"
+#include "game/shared/LiveRound.h"
 #include "game/shared/RoundScreens.h"
 #include "platform/reflect/Fields.h"
 
 class UIControllerLumbra2p : public RoundScreens {
 public:
-    static platform::Ref<UIControllerLumbra2p> Instance;
+    static inline const LiveAs<UIControllerLumbra2p, RoundScreens> Instance{};
 
     // Beside the winner on the end screen: each player's passes, Perfects and streak, and
     // "New best!".
@@ -27,7 +28,6 @@ public:
                       method("OnClick_Right2", &U::OnClick_Right2));
     }
 
-    void Start() override;
     // The balance bar's maximum; checked when the scene loads.
     std::string AuthoredFault() const;
 
@@ -39,9 +39,8 @@ public:
     void OnClick_Up2();
     void OnClick_Down2();
     void OnClick_Right2();
-
-protected:
-    RoundController& round() const override;
+    // Player two's lane buttons are plain scene buttons beside player one's: Left2, Up2, ...
+    platform::GameObject* LaneButton(bool playerOne, TypeNote lane) const override;
 
 private:
     void showWinner(int shown, int hidden);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "game/shared/Offsets.h"
+#include "game/shared/RoundController.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Time.h"
 
@@ -62,9 +63,14 @@ void RisingNote::Update() {
         else
             placement.position(drawn);
     } else {
-        missed();
+        RoundController::Instance->NoteMissed(*this);
         platform::Destroy(&gameObject());
     }
+}
+
+void RisingNote::Pass() {
+    RoundController::Instance->NotePassed(*this);
+    platform::Destroy(&gameObject());
 }
 
 float RisingNote::speed() const {

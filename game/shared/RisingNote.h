@@ -1,7 +1,7 @@
 #pragma once
-// What the notes of both rounds share: a note rises at constant speed from its start height to
-// its end height, reports its miss when it gets there, and counts as passed when a lane judge
-// finds it. Each mode says whose miss and whose pass it is.
+// What the notes of every round share: a note rises at constant speed from its start height to
+// its end height, reports its miss to the live round when it gets there, and counts as passed
+// when a lane judge finds it; the round's mode says what a pass and a miss do.
 //
 // A note goes by its launch instant, on the game's clock: at any instant it is where its speed
 // has taken it since then, whatever the frame rate, so that a tap is judged against where the
@@ -33,17 +33,16 @@ public:
 
     void Start() override;
     void Update() override;
-    virtual void Pass() = 0;
+    // Tells the live round, then removes the note.
+    void Pass();
+    // Whose note it is: player one's, but for player two's copies in the two-player round.
+    virtual bool playerOne() const { return true; }
 
     // Where the note is at `instant` (before its launch, where it starts), by its logical
     // height: drawing aside, as its judge and its miss see it.
     float HeightAt(double instant) const;
     // When it is at `height`; its launch instant for a note that does not move.
     double InstantAt(float height) const;
-
-protected:
-    // The note has reached its end height unjudged; it is destroyed straight after.
-    virtual void missed() = 0;
 
 private:
     float startHeight() const { return started_ ? startHeight_ : position.y; }

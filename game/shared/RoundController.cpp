@@ -21,6 +21,14 @@
 using platform::Ref;
 using platform::Vec3;
 
+void RoundController::Start() {
+    StartCoroutine(RoundSteps::Start<RoundController, RoundScreens>(*this));
+}
+
+RoundScreens& RoundController::screens() const {
+    return *RoundScreens::Instance;
+}
+
 void RoundController::CurrentWeek(int value) {
     currentWeek = value;
     screens().weekText->text("Week " + std::to_string(value));
@@ -150,6 +158,10 @@ void RoundController::judge(const LaneTaps::Tap& tap) {
     StartCoroutine(endAnimator(lane.arrow));
     RoundSteps::ShowGrade(*this, lane.indicator, grade);
     onTapJudged.Invoke(judged);
+}
+
+void RoundController::RaycastLane(TypeNote lane, bool playerOne) {
+    tap(playerOne, lane);
 }
 
 void RoundController::RaycastLeft() {

@@ -31,11 +31,16 @@
 #include "platform/physics2d/Physics2D.h"
 #include "platform/reflect/Fields.h"
 
+class RisingNote;
 class RoundScreens;
 
 class RoundController : public platform::Behaviour {
 public:
     enum class GameState : std::int32_t { START = 0, PLAYING = 1, GAMEOVER = 2, PAUSE = 3 };
+
+    // The live round, whatever its mode: set as its start routine begins. Notes, song entries,
+    // screens and bots reach the round through it.
+    static inline platform::Ref<RoundController> Instance;
 
     GameState gameState = GameState::START;
     platform::Ref<platform::GameObject> noteParent;
@@ -47,6 +52,8 @@ public:
     int currentWeek = 0;
     std::vector<Week> listWeeks;
     int notesPass = 0;
+    // Misses counted in the current week, in the modes that count them (authored by those).
+    int notesMiss = 0;
     platform::RaycastHit2D hit;
     platform::Ref<platform::Animator> aniWindow, aniBoy, aniGirl;
     platform::Ref<platform::AudioSource> instAudioSource, voiceAudioSource;
@@ -87,8 +94,14 @@ public:
     // The week table and templates a round needs; checked when the scene loads.
     std::string AuthoredFault() const;
 
+    // Becomes the live round (see RoundSteps::Start).
+    void Start() override;
     // Judges the frame's taps.
     void LateUpdate() override;
+
+    // What a note's pass and its miss do in this mode; the note removes itself afterwards.
+    virtual void NotePassed(const RisingNote& note) = 0;
+    virtual void NoteMissed(const RisingNote& note) = 0;
 
     void OnGameStart();
     void Play();
@@ -103,6 +116,10 @@ public:
     void RaycastUp();
     void RaycastDown();
     void RaycastRight();
+    // A tap on a lane of either player's side (player two's only where the mode has one).
+    void RaycastLane(TypeNote lane, bool playerOne);
+    // The check point of a lane of either player's side.
+    platform::GameObject& CheckPoint(bool playerOne, TypeNote lane) { return partsOf(playerOne, lane).checkPoint; }
     void ShowBanner();
     // What the run under way (or the last one) has done.
     const RunResults& results() const { return results_; }
@@ -118,8 +135,8 @@ protected:
 
     explicit RoundController(RoundSteps::RayFan rays) : rays_(rays) {}
 
-    // The mode's live screen controller.
-    virtual RoundScreens& screens() const = 0;
+    // The live screen controller.
+    RoundScreens& screens() const;
     // The counts and bars a run starts from, on the home screen and after its end.
     virtual void resetCounts() = 0;
     // After every change of the pass count.

@@ -4,6 +4,7 @@
 
 #include "Tovi/Audio/Audio.h"
 #include "Tovi/ads/AdAssignment.h"
+#include "game/shared/Lanes.h"
 #include "game/shared/RoundController.h"
 #include "game/shared/ScreenSwitch.h"
 #include "platform/core/Screen.h"
@@ -15,6 +16,18 @@ void playButtonSound() {
 }
 
 }  // namespace
+
+void RoundScreens::Start() {
+    Instance = this;
+}
+
+RoundController& RoundScreens::round() const {
+    return *RoundController::Instance;
+}
+
+platform::GameObject* RoundScreens::LaneButton(bool playerOne, TypeNote lane) const {
+    return playerOne ? ForLane(lane, left, up, down, right).get() : nullptr;
+}
 
 // Banners belong to the round being played: none over the song list.
 void RoundScreens::OpenScreen(platform::Ref<platform::GameObject> screen) {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "game/shared/TypeNote.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Component.h"
 #include "platform/reflect/Fields.h"
@@ -17,6 +18,9 @@ class RoundController;
 
 class RoundScreens : public platform::Behaviour {
 public:
+    // The live screen controller, whatever the round's mode; set before its first frame.
+    static inline platform::Ref<RoundScreens> Instance;
+
     platform::Ref<platform::GameObject> homeScreen, inGameScreen, endGameScreen;
     platform::Ref<platform::GameObject> currentScreen;
     platform::Ref<platform::GameObject> left, up, down, right;
@@ -49,6 +53,8 @@ public:
             method("OnClick_Down", &U::OnClick_Down), method("OnClick_Right", &U::OnClick_Right));
     }
 
+    void Start() override;
+
     // Shows the screen in place of the current one; the in-game and end screens ask for the
     // banner, the song list takes it away.
     void OpenScreen(platform::Ref<platform::GameObject> screen);
@@ -72,8 +78,11 @@ public:
     // A song picked from the list: the in-game screen opens at tap-to-play, with the round's
     // tracks stopped and holding the song's two clips.
     void StartSong(std::shared_ptr<platform::AudioClip> instClip, std::shared_ptr<platform::AudioClip> voiceClip);
+    // The button that plays a lane of either player's side (player one's are `left`, ...), or
+    // nullptr where the mode has none.
+    virtual platform::GameObject* LaneButton(bool playerOne, TypeNote lane) const;
 
 protected:
-    // The mode's live round controller.
-    virtual RoundController& round() const = 0;
+    // The live round controller.
+    RoundController& round() const;
 };
