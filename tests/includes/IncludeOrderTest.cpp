@@ -43,7 +43,8 @@ TEST_F(SourceTree, EveryLayerIncludesOnlyItselfAndTheLayersBelow) {
 }
 
 TEST_F(SourceTree, ReadsThePlatformModulesHeaderFolders) {
-    const Include known{"game/Registration.cpp", 0, "platform/reflect/include/platform/reflect/Register.h"};
+    const Include known{"game/round/Registration.cpp", 0,
+                        "platform/reflect/include/platform/reflect/Register.h"};
     EXPECT_TRUE(std::any_of(includes.begin(), includes.end(), [&](const Include& i) {
         return i.file == known.file && i.target == known.target;
     })) << "the reader missed " << Describe(known);

@@ -1,0 +1,4 @@
+#pragma once
+// Makes the engine test bench's components known by name.
+
+void RegisterDemoTypes();

@@ -1,0 +1,4 @@
+#pragma once
+// Makes the progress screen known by name.
+
+void RegisterProgressTypes();
