@@ -104,20 +104,41 @@ def boot():
 
 # The home scene -------------------------------------------------------------------------------
 
-def mode_button(name, caption, scene, y, colour):
-    path = f"{UI}/Menu/{name}"
-    b = button(name, path, caption, [], pos=(0, y), box=(380, 96), color=colour, size=34)
-    b["components"].append({"type": "Ferngrove.MoveToScene", "scene": 1, "sceneToLoad": index_of(scene),
-                            "loadingPanel": f"{UI}/LoadingPanel"})
-    return b
-
+# The modes, top to bottom: each one's button, caption, scene and colour.
+MODES = (("PlayOnePlayer", "One player", "Round", "#7ee08a"),
+         ("PlayTwoPlayers", "Two players", "Round2p", "#ffb35c"))
+MODE_BOX = (380, 96)
+MODE_LEAST = 72  # how short a mode's button may grow when more modes share the column
 
 # The row of round icon buttons under the modes, left to right, evenly spaced about the middle.
 ICON_ROW = ("SoundSwitch", "MusicSwitch", "SettingsButton")
 ICON_SIZE = 96
 ICON_GAP = 24
-# Clear of the second mode's button (centred at -125, 96 high) and of the keys' line at the bottom.
-ICON_Y = -228
+
+# The column of modes and icons fills the band between the subtitle and the keys' line at the
+# bottom, whatever the screen: the canvas is always 720 units high.
+SUBTITLE_FROM_TOP, SUBTITLE_HEIGHT = 250, 60
+KEYS_FROM_BOTTOM, KEYS_HEIGHT = 30, 36
+COLUMN_MARGIN = 8
+COLUMN_GAP = 16
+COLUMN_TOP = layout.REFERENCE[1] / 2 - SUBTITLE_FROM_TOP - SUBTITLE_HEIGHT / 2 - COLUMN_MARGIN
+COLUMN_BOTTOM = -layout.REFERENCE[1] / 2 + KEYS_FROM_BOTTOM + KEYS_HEIGHT / 2 + COLUMN_MARGIN
+
+
+def column(modes):
+    """Each mode's button and then the icon row, stacked down the band: their centres and heights."""
+    rows = [(MODE_BOX[1], MODE_LEAST)] * len(modes) + [(ICON_SIZE, ICON_SIZE)]
+    return layout.stack(rows, COLUMN_TOP, COLUMN_BOTTOM, COLUMN_GAP, "the home menu's modes and icons")
+
+
+def mode_button(mode, place):
+    name, caption, scene, colour = mode
+    y, height = place
+    path = f"{UI}/Menu/{name}"
+    b = button(name, path, caption, [], pos=(0, y), box=(MODE_BOX[0], height), color=colour, size=34)
+    b["components"].append({"type": "Ferngrove.MoveToScene", "scene": 1, "sceneToLoad": index_of(scene),
+                            "loadingPanel": f"{UI}/LoadingPanel"})
+    return b
 
 
 def icon_x(name):
@@ -125,22 +146,22 @@ def icon_x(name):
     return (ICON_ROW.index(name) - (len(ICON_ROW) - 1) / 2) * step
 
 
-def icon_button(name, icon, sprite, calls, components=()):
+def icon_button(name, icon, sprite, calls, y, components=()):
     path = f"{UI}/Menu/{name}"
-    return obj(name, [rect(pos=(icon_x(name), ICON_Y), size=(ICON_SIZE, ICON_SIZE)),
+    return obj(name, [rect(pos=(icon_x(name), y), size=(ICON_SIZE, ICON_SIZE)),
                       image("button.png", "#6a56e0", raycast=True),
                       {"type": "Button", "targetGraphic": path, "colors": {"pressedColor": "#b8b8c8"},
                        "onClick": calls}] + list(components),
                [obj(icon, [rect(size=(64, 64)), image(sprite)])])
 
 
-def switch(name, icon, on, toggle):
-    return icon_button(name, icon, on, [on_click(f"{UI}/Menu", "AudioSwitchButtons", toggle)])
+def switch(name, icon, on, toggle, y):
+    return icon_button(name, icon, on, [on_click(f"{UI}/Menu", "AudioSwitchButtons", toggle)], y)
 
 
-def settings_button():
+def settings_button(y):
     """Opens the settings at once, behind the loading panel."""
-    return icon_button("SettingsButton", "SettingsIcon", "icon_settings.png", [],
+    return icon_button("SettingsButton", "SettingsIcon", "icon_settings.png", [], y,
                        [{"type": "Ferngrove.MHome", "scene": 1, "sceneToLoad": index_of("Settings")}])
 
 
@@ -154,9 +175,12 @@ def progress_button():
     return b
 
 
-def menu():
+def menu(modes=MODES):
     menu_path = f"{UI}/Menu"
-    buttons = [f"{menu_path}/{name}" for name in ("PlayOnePlayer", "PlayTwoPlayers") + ICON_ROW + ("ProgressButton",)]
+    places = column(modes)
+    icon_y = places[-1][0]
+    names = tuple(mode[0] for mode in modes) + ICON_ROW + ("ProgressButton",)
+    buttons = [f"{menu_path}/{name}" for name in names]
     return obj("Menu", [fill(),
                         {"type": "AudioSwitchButtons", "soundIcon": f"{menu_path}/SoundSwitch/SoundIcon",
                          "musicIcon": f"{menu_path}/MusicSwitch/MusicIcon",
@@ -164,17 +188,16 @@ def menu():
                          "musicOn": "sprites/icon_music_on.png", "musicOff": "sprites/icon_music_off.png"},
                         navigation(buttons, f"{menu_path}/Focus")], [
         obj("Logo", [rect(anchor=(0.5, 1), pos=(0, -120), size=(640, 200)), image("logo.png")]),
-        label("Subtitle", "Pick a mode", anchor=(0.5, 1), pos=(0, -250), size=30, color="#d8ccff",
-              touch="Tap a mode to play"),
+        label("Subtitle", "Pick a mode", anchor=(0.5, 1), pos=(0, -SUBTITLE_FROM_TOP), box=(400, SUBTITLE_HEIGHT),
+              size=30, color="#d8ccff", touch="Tap a mode to play"),
         focus_marker(),
-        mode_button("PlayOnePlayer", "One player", "Round", -10, "#7ee08a"),
-        mode_button("PlayTwoPlayers", "Two players", "Round2p", -125, "#ffb35c"),
-        switch("SoundSwitch", "SoundIcon", "icon_sound_on.png", "ToggleSound"),
-        switch("MusicSwitch", "MusicIcon", "icon_music_on.png", "ToggleMusic"),
-        settings_button(),
+        *[mode_button(mode, place) for mode, place in zip(modes, places)],
+        switch("SoundSwitch", "SoundIcon", "icon_sound_on.png", "ToggleSound", icon_y),
+        switch("MusicSwitch", "MusicIcon", "icon_music_on.png", "ToggleMusic", icon_y),
+        settings_button(icon_y),
         progress_button(),
-        label("Keys", "Arrows or Tab to choose, Enter to press", anchor=(0.5, 0), pos=(0, 30), box=(700, 36),
-              size=20, color="#b8b0e0", touch=""),
+        label("Keys", "Arrows or Tab to choose, Enter to press", anchor=(0.5, 0), pos=(0, KEYS_FROM_BOTTOM),
+              box=(700, KEYS_HEIGHT), size=20, color="#b8b0e0", touch=""),
     ])
 
 

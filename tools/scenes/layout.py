@@ -76,6 +76,35 @@ def rect(anchor=(0.5, 0.5), pos=(0, 0), size=(100, 100), pivot=None, anchor_max=
     return r
 
 
+def stack(rows, top, bottom, gap, what):
+    """Lays rows out as a column centred in the band from `top` down to `bottom` (canvas units,
+    y up), `gap` apart: each row is (height, least), and when the column is taller than the band
+    the rows that may shrink (least under height) shrink alike, never below their least. Gives
+    each row's (centre, height), top row first; a column that cannot fit stops the generation
+    with a line naming `what`."""
+    room = top - bottom - gap * (len(rows) - 1)
+    fixed = sum(height for height, least in rows if least >= height)
+    flexible = sum(height for height, least in rows if least < height)
+    scale = 1.0 if fixed + flexible <= room else (room - fixed) / flexible if flexible else 0
+    heights = [height if least >= height else height * scale for height, least in rows]
+    if any(h < least for h, (_, least) in zip(heights, rows)) or sum(heights) > room + 1e-9:
+        need = sum(least for _, least in rows) + gap * (len(rows) - 1)
+        raise SystemExit(f"scenes: {what}: {len(rows)} rows need at least {need:g} canvas units,"
+                         f" the band from {top:g} to {bottom:g} holds {top - bottom:g}")
+    y = (top + bottom + sum(heights) + gap * (len(rows) - 1)) / 2
+    placed = []
+    for h in heights:
+        placed.append((tidy(y - h / 2), tidy(h)))
+        y -= h + gap
+    return placed
+
+
+def tidy(value):
+    """A whole number as an integer, anything else to a hundredth, as the scene files write them."""
+    value = round(value, 2)
+    return int(value) if value == int(value) else value
+
+
 def fill():
     """Stretches over the whole parent."""
     return rect(anchor=(0, 0), anchor_max=(1, 1), size=(0, 0))

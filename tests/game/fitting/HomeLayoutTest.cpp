@@ -1,5 +1,5 @@
-// The home scene's buttons on a 16:9 and a 4:3 screen: each on the screen, and no two of them
-// overlapping, so that every one can be tapped.
+// The home scene's buttons on every screen the fitting tests use: each on the screen, and no two of
+// them overlapping, so that every one can be tapped.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "../SceneFixture.h"
+#include "ScreenSizes.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Screen.h"
 #include "platform/ui/Button.h"
@@ -17,11 +18,7 @@ namespace {
 
 using platform::Rect;
 
-struct Size {
-    int width, height;
-};
-
-class HomeLayout : public SceneFixture, public ::testing::WithParamInterface<Size> {
+class HomeLayout : public SceneFixture, public ::testing::WithParamInterface<ScreenSize> {
 protected:
     HomeLayout() : SceneFixture("home-layout") {}
     void SetUp() override {
@@ -61,7 +58,7 @@ TEST_P(HomeLayout, EachIsOnTheScreenAndClearOfTheOthers) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, HomeLayout, ::testing::Values(Size{1280, 720}, Size{1024, 768}),
+INSTANTIATE_TEST_SUITE_P(Screens, HomeLayout, ::testing::ValuesIn(kScreenSizes),
                          [](const auto& info) {
                              return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
                          });

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "../SceneFixture.h"
+#include "ScreenSizes.h"
 #include "game/round/GameControllerLumbra.h"
 #include "game/round2p/GameControllerLumbra2p.h"
 #include "platform/core/GameObject.h"
@@ -29,9 +30,7 @@ using platform::Rect;
 using platform::Vec2;
 using platform::Vec3;
 
-struct Size {
-    int width, height;
-};
+using Size = ScreenSize;
 
 struct FitCase {
     const char* scene;
@@ -220,15 +219,7 @@ TEST_P(TwoPlayerFit, TheHalvesMirrorEachOther) {
     EXPECT_NEAR(counter.centre().x, screen().width / 2, 1);
 }
 
-const Size sizes[] = {
-    {1024, 768},  {1280, 720},  {2400, 1080}, {2560, 1080},  // the four
-    {960, 540},   {960, 720},   {2048, 1536}, {3840, 1600},  // smallest, 4:3 both ends, widest
-    {1360, 960},  {1440, 960},  {1240, 800},  {1280, 800},   // around 3:2 and 16:10
-    {1568, 960},  {1280, 768},  {1240, 720},  {1920, 1080},  // around 5:3 and 16:9
-    {2160, 1080}, {2520, 1080}, {3440, 1440},                // 2:1 and 21:9
-};
-
-// Windows dragged to the four sizes from another shape while a round runs.
+// Windows dragged to the first four sizes from another shape while a round runs.
 const FitCase resized[] = {{"", {1024, 768}, {2560, 1080}},
                            {"", {1280, 720}, {1024, 768}},
                            {"", {2400, 1080}, {1024, 768}},
@@ -237,7 +228,7 @@ const FitCase resized[] = {{"", {1024, 768}, {2560, 1080}},
 std::vector<FitCase> cases(std::vector<const char*> scenes) {
     std::vector<FitCase> out;
     for (const char* scene : scenes) {
-        for (const Size& size : sizes) out.push_back({scene, size});
+        for (const Size& size : kScreenSizes) out.push_back({scene, size});
         for (FitCase c : resized) out.push_back({scene, c.size, c.startedAt});
     }
     return out;
