@@ -1,5 +1,7 @@
 #include "game/flow/SongItem.h"
 
+#include <algorithm>
+
 #include "Tovi/ads/AdAssignment.h"
 #include "game/flow/Notice.h"
 #include "game/flow/SongUnlocks.h"
@@ -13,6 +15,12 @@ template <class T>
 platform::Ref<T> childComponent(platform::Transform& entry, std::string_view name) {
     platform::Transform* child = entry.Find(name);
     return child ? child->gameObject().GetComponent<T>() : nullptr;
+}
+
+// Files not yet fetched that the browser's cache does not hold either, with no network to fetch them.
+bool needsNetwork(const std::vector<std::string>& missing) {
+    return !missing.empty() && !platform::RemoteFiles::Online() &&
+           !std::ranges::all_of(missing, [](const std::string& f) { return platform::RemoteFiles::AtHand(f); });
 }
 
 }  // namespace
@@ -52,7 +60,12 @@ void SongItem::OnEnable() {
 }
 
 void SongItem::showBest() {
-    if (Best) Best->text(BestText(PlayerProgress::instance(), songKey.empty() ? iD : songKey, mode()));
+    if (!Best) return;
+    if (needsNetwork(platform::RemoteFiles::Missing(tracks()))) {
+        Best->text("Needs the network");
+        return;
+    }
+    Best->text(BestText(PlayerProgress::instance(), songKey.empty() ? iD : songKey, mode()));
 }
 
 void SongItem::LateUpdate() {
@@ -66,9 +79,50 @@ void SongItem::LateUpdate() {
 
 void SongItem::OnClick_Play() {
     if (Notice* notice = Notice::Of(*screens().homeScreen)) notice->Hide();
+    const int pick = ++lastPick;
+    const std::vector<std::string> files = tracks();
+    const std::vector<std::string> missing = platform::RemoteFiles::Missing(files);
+    if (missing.empty()) {
+        startSong();
+        return;
+    }
+    if (needsNetwork(missing)) {
+        say(nameSong + " needs the network: connect, then tap Play again");
+        return;
+    }
+    StartCoroutine(fetchThenStart(platform::RemoteFiles::Fetch(files), pick));
+}
+
+std::vector<std::string> SongItem::tracks() const {
+    std::vector<std::string> files;
+    for (const auto* clip : {instClip.get(), voiceClip.get()})
+        if (clip) files.push_back(clip->path());
+    return files;
+}
+
+void SongItem::startSong() {
     RoundScreens& round = screens();
     round.pickedSong = {songKey.empty() ? iD : songKey, nameSong};
     round.StartSong(instClip, voiceClip);
+}
+
+platform::Routine SongItem::fetchThenStart(std::shared_ptr<const platform::FileFetch> fetch, int pick) {
+    constexpr int kBar = 10;
+    while (!fetch->done()) {
+        if (pick != lastPick) co_return;
+        const int filled = static_cast<int>(fetch->progress() * kBar);
+        std::string bar;
+        for (int i = 0; i < kBar; ++i) bar += i < filled ? "\u25a0" : "\u25a1";
+        say("Loading " + nameSong + "\n" + bar);
+        co_await platform::WaitForSecondsRealtime{0.05f};
+    }
+    if (pick != lastPick) co_return;
+    if (fetch->failed()) {
+        say(nameSong + " could not be loaded: check the network, then tap Play again");
+        co_return;
+    }
+    if (Notice* notice = Notice::Of(*screens().homeScreen)) notice->Hide();
+    startSong();
 }
 
 void SongItem::say(const std::string& text) {

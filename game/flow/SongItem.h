@@ -5,11 +5,14 @@
 // comes into view.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Component.h"
+#include "platform/core/Routine.h"
 #include "platform/input/ButtonNavigation.h"
 #include "platform/reflect/Fields.h"
+#include "platform/resources/RemoteFiles.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 
@@ -62,5 +65,13 @@ protected:
 
 private:
     void showBest();
+    // The entry's tracks as the content names them.
+    std::vector<std::string> tracks() const;
+    void startSong();
+    // In a browser page, a song not yet fetched: fetched with its progress shown over the list,
+    // then started, unless another entry was picked meanwhile (`pick` is no longer the last).
+    platform::Routine fetchThenStart(std::shared_ptr<const platform::FileFetch> fetch, int pick);
     platform::Ref<platform::ButtonNavigation> navigation_;
+    // Counts the picks of every entry: only the last one picked starts.
+    static inline int lastPick = 0;
 };

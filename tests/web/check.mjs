@@ -19,12 +19,18 @@
 //               and the saved data is synced once at a time, over a start and a reload
 //   reload      the policy consent, a switched-off sound switch and a song unlocked by its rewarded
 //               video survive a reload
+//   offline     with the network cut, a second visit boots from the service worker, says which
+//               songs need the network and plays song 01, played before; a new build on the
+//               server comes at the next launch, not under a page already open
 //   timing      (only when asked) five first visits at 20 Mbit/s and 40 ms, each with a fresh
 //               profile: the bytes loaded before the first frame, the first frame, and song 01's
 //               round ready after its Play, as medians; then the player bot's round for ten
 //               seconds from the game's own --frame-times log: the work of a frame and the time
 //               between presents, as medians and 95th percentiles
-import { CheckFailure, expect, find, launch, objects, open, passes, phone, picture, playLanes, shown, sleep, steady, tap, trace, traced, until } from "./page.mjs";
+import fs from "node:fs";
+import os from "node:os";
+import path from "node:path";
+import { CheckFailure, expect, find, launch, objects, open, passes, phone, picture, playLanes, serve, shown, sleep, steady, tap, trace, traced, until } from "./page.mjs";
 
 const [url, out, ...wanted] = process.argv.slice(2);
 const verbose = process.env.WEB_CHECK_VERBOSE ? (line) => console.log(line) : () => {};
@@ -33,8 +39,8 @@ const oneLanes = ["Left", "Up", "Down", "Right"].map((lane) => [`Checks/Check${l
 const twoLanes = [...oneLanes, ...["Left2", "Up2", "Down2", "Right2"].map((lane) => [`Checks/Check${lane}`, `ButtonPanel/${lane}`])];
 
 // A browser whose player has accepted the policy already, on the home scene.
-async function atHome(browser, query = "") {
-  const page = await open(browser, withTrace(query), { log: verbose });
+async function atHome(browser, query = "", address = withTrace(query)) {
+  const page = await open(browser, address, { log: verbose });
   await tap(page, "AcceptPolicyBtn");
   await find(page, "PlayOnePlayer");
   return page;
@@ -406,6 +412,64 @@ const steps = {
       return "the policy consent, the switched-off sound and the unlocked song kept across a reload";
     } finally {
       await close();
+    }
+  },
+
+  async offline() {
+    // A copy of the page on a server of the step's own, stopped to cut the network, and brought
+    // back at the same address with a new build.
+    const copy = fs.mkdtempSync(path.join(os.tmpdir(), "lumbra-site-"));
+    fs.cpSync(process.env.WEB_CHECK_SITE, copy, { recursive: true });
+    let server = await serve(copy);
+    const { browser, close } = await launch({ sound: true });
+    const noteNames = ["NoteParent/NoteLeft", "NoteParent/NoteUp", "NoteParent/NoteDown", "NoteParent/NoteRight"];
+    const notesRise = (page) => until(page, (names) => names.some((name) => Module.objects(name).length > 0),
+                                      "no note rose in song 01's round", { arg: noteNames, timeout: 15000 });
+    try {
+      const address = `${server.url}?trace=/trace.jsonl`;
+      const first = await atHome(browser, "", address);
+      await startRound(first, "PlayOnePlayer");
+      await notesRise(first);
+      await until(first, () => navigator.serviceWorker.controller !== null, "no service worker keeps the page", { timeout: 20000 });
+      await first.close();
+      await server.stop();
+
+      const away = await open(browser, address, { log: verbose, offline: true });
+      await tap(away, await steady(away, "PlayOnePlayer"));
+      await traced(away, { ev: "scene", name: "Round" });
+      await steady(away, "SongList/01/Play");
+      const best = { one: await shown(away, "SongList/01/Best"), two: await shown(away, "SongList/02/Best") };
+      expect(best.two === "Needs the network", `offline, song 02's entry says ${JSON.stringify(best.two)}, not that it needs the network`);
+      expect(best.one !== "Needs the network", "offline, song 01 (played before) says that it needs the network");
+      await picture(away, `${out}/offline-songs.png`);
+      await tap(away, "SongList/01/Play");
+      await tap(away, await steady(away, "TapToPlayPanel"));
+      await notesRise(away);
+      await away.close();
+
+      // A new build: the running worker keeps serving the old one, the next launch has the new.
+      const marker = '<meta name="lumbra-check-build" content="next">';
+      for (const name of ["index.html", "sw.js"]) {
+        for (const suffix of [".gz", ".br"]) fs.rmSync(path.join(copy, name + suffix), { force: true });
+        const file = path.join(copy, name);
+        const text = fs.readFileSync(file, "utf8");
+        fs.writeFileSync(file, name === "sw.js" ? text.replace(/const version = "([^"]*)"/, 'const version = "$1-next"')
+                                                : text.replace("<head>", "<head>\n" + marker));
+      }
+      server = await serve(copy, server.port);
+      const newBuild = () => Boolean(document.querySelector('meta[name="lumbra-check-build"]'));
+      const before = await open(browser, address, { log: verbose });
+      expect(!(await before.evaluate(newBuild)), "the new build replaced the running one under a page already open");
+      await until(before, async () => Boolean((await navigator.serviceWorker.getRegistration())?.waiting),
+                  "the new build's worker was not installed", { timeout: 30000 });
+      await before.close();
+      const after = await open(browser, address, { log: verbose });
+      expect(await after.evaluate(newBuild), "the next launch did not pick up the new build");
+      return "offline, a second visit boots, says which songs need the network and plays song 01 played before; a new build comes at the next launch";
+    } finally {
+      await close();
+      await server.stop();
+      fs.rmSync(copy, { recursive: true, force: true });
     }
   },
 };

@@ -1,6 +1,7 @@
 // What the browser checks share: Debian's chromium, headless, showing the page on a landscape
 // phone (844x390 at pixel ratio 3, touch), and a player's fingers on the game's objects, found by
 // name through the page's Module.objects.
+import { spawn } from "node:child_process";
 import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
@@ -59,12 +60,34 @@ export async function launch({ sound = false } = {}) {
   return { browser, close };
 }
 
+// A page server of the check's own (tools/web/serve.py, WEB_CHECK_SERVE) on `dir`, at `port`
+// (0: a free one): { url, port, stop() }, where stop() ends it and so cuts the page's network.
+export async function serve(dir, port = 0) {
+  const server = spawn("python3", [process.env.WEB_CHECK_SERVE, dir, String(port)], { stdio: ["ignore", "pipe", "ignore"] });
+  const url = await new Promise((resolve, reject) => {
+    let said = "";
+    server.stdout.on("data", (data) => {
+      said += data;
+      const found = /^serve: (\S+)/m.exec(said);
+      if (found) resolve(found[1]);
+    });
+    server.on("exit", () => reject(new CheckFailure(`the page server on ${dir} did not start`)));
+  });
+  const stop = () => new Promise((resolve) => {
+    if (server.exitCode !== null) return resolve();
+    server.on("exit", resolve);
+    server.kill();
+  });
+  return { url, port: Number(new URL(url).port), stop };
+}
+
 // The page at `url` (its query is the game's command line), once the game has drawn its first
 // frame (unless `frame` is false). Whatever the page logs goes to `log`; an error in it fails the
-// check. `prepare` runs in the page before any of its own scripts.
-export async function open(browser, url, { viewport = phone, log = () => {}, prepare, frame = true } = {}) {
+// check. `prepare` runs in the page before any of its own scripts; `offline` cuts its network.
+export async function open(browser, url, { viewport = phone, log = () => {}, prepare, frame = true, offline = false } = {}) {
   const page = await browser.newPage();
   await page.setViewport(viewport);
+  if (offline) await page.setOfflineMode(true);
   if (prepare) await page.evaluateOnNewDocument(prepare);
   page.errors = [];
   // Every console line, with its level (log, warn, error...), across reloads.

@@ -10,6 +10,7 @@
 #include "ClipStream.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Log.h"
+#include "platform/resources/RemoteFiles.h"
 #include "platform/resources/Resources.h"
 
 namespace platform {
@@ -122,6 +123,8 @@ VoiceSound AudioClip::Sound() const {
 }
 
 void AudioClip::Prepare() const {
+    // A song a browser page has yet to fetch is read once fetched.
+    if (!RemoteFiles::Missing({path_}).empty()) return;
     if (!state_->header().error.empty()) return;
     if (AudioSystem::output() != AudioOutput::Device || std::exchange(state_->prepared, true)) return;
     if (streamed()) {

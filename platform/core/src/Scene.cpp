@@ -120,6 +120,12 @@ bool SceneManager::LoadNow(const std::string& name) {
     if (!known(name)) return false;
     std::unique_ptr<Load> load = start(name);
     if (!prepare(*load, PreparationBudget::Unlimited())) return false;
+    // Waiting for files that a browser page fetches: it goes on as a load in the background.
+    if (!load->preparation.finished()) {
+        load->operation = std::make_shared<AsyncOperation>();
+        loads_.push_back(std::move(load));
+        return true;
+    }
     show(*load);
     return true;
 }
@@ -128,7 +134,8 @@ void SceneManager::ProcessRequests() {
     if (requested_) {
         const std::string name = std::move(*requested_);
         requested_.reset();
-        if (LoadNow(name)) traceLoad("done", *active_);
+        const std::size_t background = loads_.size();
+        if (LoadNow(name) && loads_.size() == background) traceLoad("done", *active_);
     }
     if (loads_.empty()) return;
     // Showing a scene runs game code, which may ask for further loads: those join the list.

@@ -17,6 +17,10 @@ bool ScenePreparation::Run(const PreparationBudget& budget) {
     using Clock = std::chrono::steady_clock;
     const Clock::time_point start = Clock::now();
     for (int ran = 0; !steps_.empty(); ++ran) {
+        if (waitUntil_) {
+            if (!waitUntil_()) break;
+            waitUntil_ = nullptr;
+        }
         if (budget.seconds > 0) {
             if (ran > 0 && std::chrono::duration<double>(Clock::now() - start).count() >= budget.seconds) break;
         } else if (ran >= budget.steps) {

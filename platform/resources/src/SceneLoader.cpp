@@ -9,6 +9,8 @@
 #include "platform/core/TypeInfo.h"
 #include "platform/reflect/Codec.h"
 #include "platform/resources/AssetPreparation.h"
+#include "platform/resources/LoadError.h"
+#include "platform/resources/RemoteFiles.h"
 #include "platform/resources/Resources.h"
 
 namespace platform {
@@ -203,6 +205,14 @@ void SceneLoader::Prepare(Engine& engine, Scene& scene, ScenePreparation& prepar
     preparation.Add("read", [&engine, &scene, &preparation, file, document] {
         *document = Resources::ReadJson(file);
         objectList(*document, file);
+        // In a browser page the images not needed at first are fetched before the scene loads.
+        if (const std::vector<std::string> remote = RemoteFiles::MissingForScene(scene.name()); !remote.empty()) {
+            std::shared_ptr<const FileFetch> fetch = RemoteFiles::Fetch(remote);
+            preparation.WaitUntil([fetch] { return fetch->done(); });
+            preparation.Add("fetch", [fetch, name = scene.name()] {
+                if (fetch->failed()) throw LoadError("cannot load scene '" + name + "': its images need the network");
+            });
+        }
         for (const std::string& named : AssetPreparation::NamedFiles(*document))
             preparation.Add(named, [&preparation, named] {
                 preparation.Hold((*AssetPreparation::For(named))(named));

@@ -187,6 +187,27 @@ TEST_F(SceneFixture, AsyncLoadPreparesOverSeveralFramesWhileTheOldSceneGoesOn) {
     EXPECT_EQ(loads[2]["of"], 5);
 }
 
+// A scene whose files a browser page is still fetching: a load asked for at once goes on in the
+// background, the old scene staying until the files are there and the scene is prepared.
+TEST_F(SceneFixture, ALoadWaitingForItsFilesGoesOnInTheBackground) {
+    ASSERT_TRUE(engine.scenes().LoadNow("Smoke"));
+    bool fetched = false;
+    engine.scenes().preparer([&fetched](Engine& e, platform::Scene& scene, platform::ScenePreparation& preparation) {
+        preparation.Add("fetch", [&preparation, &fetched] { preparation.WaitUntil([&fetched] { return fetched; }); });
+        platform::SceneLoader::Prepare(e, scene, preparation);
+    });
+    engine.scenes().LoadScene("Second");
+    std::vector<std::string> shown;
+    for (int frame = 0; frame < 6; ++frame) {
+        fetched = frame >= 3;
+        engine.Step(0.3);
+        shown.push_back(engine.scenes().activeScene()->name());
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"Smoke", "Smoke", "Smoke", "Smoke", "Smoke", "Second"}))
+        << "prepared once fetched (frame 3), shown 0.6 s later";
+    EXPECT_TRUE(errors.empty());
+}
+
 TEST_F(SceneFixture, OfSeveralLoadsInOneFrameTheLastWins) {
     ASSERT_TRUE(engine.scenes().LoadNow("Smoke"));
     std::vector<std::string> shown;

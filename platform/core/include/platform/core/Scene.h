@@ -90,7 +90,9 @@ public:
     std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name);
     std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex);
 
-    // Loads at once; false (with the error logged) when the scene cannot be loaded.
+    // Loads at once; false (with the error logged) when the scene cannot be loaded. A scene whose
+    // files a browser page is still fetching goes on loading in the background, as an
+    // asynchronous load does.
     [[nodiscard]] bool LoadNow(const std::string& name);
     // Frame step 8.
     void ProcessRequests();

@@ -30,6 +30,8 @@ public:
     // `what` names the step ("build", "sprites/boy_0.png"), as the trace shows it.
     void Add(std::string what, Step step);
     void Hold(std::shared_ptr<const void> asset);
+    // Holds the steps left back until `ready` says so: a browser page fetching the scene's files.
+    void WaitUntil(std::function<bool()> ready) { waitUntil_ = std::move(ready); }
 
     // Runs the next steps within the budget; true once none is left. A step that throws
     // stops the preparation, and the exception goes on to the caller.
@@ -52,6 +54,7 @@ private:
     std::size_t done_ = 0;
     float fraction_ = 0;
     std::string last_;
+    std::function<bool()> waitUntil_;
 };
 
 }  // namespace platform
