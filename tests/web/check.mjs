@@ -6,6 +6,8 @@
 //               passed by touch (the phone vibrating), the run lost, Home again
 //   two         both players' fingers in one touch event reach both sides of the two-player round
 //   portrait    the "turn your phone" hint in portrait, the game paused behind it
+//   back        the phone's back gesture (the history's Back) is Escape: it pauses a round, and
+//               resumes it, and the page stays
 //   fullscreen  F11 and the page's button
 //   adclose     a tap on the right end of a full-screen ad's Close closes the ad; on every screen
 //               of every step, no control of the page lies over a button of the game's
@@ -218,6 +220,26 @@ const steps = {
       await traced(page, { ev: "pause", value: false }, 5000);
       expect((await hint()) === "none", "the hint stays in landscape");
       return "the hint shows in portrait and the game pauses behind it until landscape again";
+    } finally {
+      await close();
+    }
+  },
+
+  async back() {
+    const { browser, close } = await launch({ sound: true });
+    try {
+      const page = await atHome(browser);
+      await startRound(page, "PlayOnePlayer");
+      await find(page, "NoteParent/NoteLeft", 15000).catch(() => find(page, "NoteParent/NoteUp", 5000));
+      const address = page.url();
+      await page.goBack();
+      await steady(page, "PausePanel/ResumeButton")
+        .catch(() => { throw new CheckFailure("the back gesture in a round did not pause it"); });
+      await picture(page, `${out}/back-paused.png`);
+      await page.goBack();
+      await until(page, () => Module.objects("PausePanel").length === 0, "a second back gesture did not resume the round", { timeout: 5000 });
+      expect(page.url() === address && (await page.evaluate(() => Boolean(window.lumbraFirstFrame))), "the back gesture left the page");
+      return "the back gesture pauses the round and, again, resumes it; the page stays";
     } finally {
       await close();
     }

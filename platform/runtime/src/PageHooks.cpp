@@ -79,6 +79,18 @@ EMSCRIPTEN_KEEPALIVE void lumbra_page_away(int away) {
     SDL_PushEvent(&event);
 }
 
+// The phone's back gesture: the game sees Escape, which pauses a round or closes a panel.
+EMSCRIPTEN_KEEPALIVE void lumbra_page_back() {
+    for (const Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
+        SDL_Event event{};
+        event.type = type;
+        event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+        event.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
+        event.key.keysym.sym = SDLK_ESCAPE;
+        SDL_PushEvent(&event);
+    }
+}
+
 // The active objects of that name, each with its centre and size in canvas pixels.
 EMSCRIPTEN_KEEPALIVE const char* lumbra_objects(const char* name) {
     static std::string text;
