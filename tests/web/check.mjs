@@ -1,6 +1,7 @@
 // The browser check of the web build, in headless chromium on a landscape phone: check.mjs URL OUT [STEP...]
 // Each step prints one line, "ok" or what went wrong; screenshots go to OUT. The steps:
-//   page        the first frame, at the device's pixel ratio; the manifest and its icons
+//   page        the first frame, at the device's pixel ratio; the manifest and its icons; the
+//               fallback font fetched after it
 //   sound       held back as a phone's browser does, the sound starts on the next tap
 //   flow        boot, the policy opened in a new tab and accepted, home, one player, a song, notes
 //               passed by touch (the phone vibrating), the run lost, Home again
@@ -102,6 +103,8 @@ const steps = {
       expect(manifest.icons.length >= 2 && manifest.icons.every(Boolean), "every icon of the manifest has the size it says");
       await steady(page, "AcceptPolicyBtn");
       await picture(page, `${out}/first-frame.png`);
+      // Not needed for the first frame, the fallback font for Chinese, Japanese and Korean follows it.
+      await until(page, () => FS.analyzePath("/content/fonts/fallback.ttf").exists, "the fallback font was not fetched after the first frame");
       return `first frame ${Math.round(page.firstFrame)} ms after navigation; canvas ${drawn.canvas.join("x")} at ratio ${drawn.ratio}`;
     } finally {
       await close();

@@ -22,8 +22,15 @@ import subprocess
 import sys
 
 FIRST_SCENES = ("Boot", "MHome")
-# Fetched only when asked for by name (a song's tracks), never with a scene.
-ON_DEMAND = ("songs/",)
+# Fetched only when asked for by name (a song's tracks, the fallback font), never with a scene.
+ON_DEMAND = ("songs/", "fonts/fallback.ttf")
+# The fallback font for the characters the game's fonts lack, unless the content has its own:
+# Debian's fonts-wqy-microhei cut down to the texts of the game and the common characters of
+# Chinese (GB 2312's first level), Japanese (kana, JIS X 0208's first level) and Korean (the
+# syllables of KS X 1001).
+FALLBACK = "fonts/fallback.ttf"
+FALLBACK_SOURCE = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc"
+FALLBACK_UNICODES = "U+0020-007E,U+00A0-00FF,U+2000-206F,U+3000-30FF,U+3130-318F,U+FF00-FFEF"
 # What the game's own fonts keep on the web: the scripts of its texts and of most players'
 # song names. Characters outside go to the fallback font.
 FONT_UNICODES = ("U+0020-007E,U+00A0-024F,U+0300-036F,U+0370-03FF,U+0400-04FF,U+1E00-1EFF,"
@@ -100,6 +107,42 @@ def make(source, target, relative):
     shutil.copyfile(source, target)
 
 
+def common_cjk():
+    found = set()
+    for code in range(0x4E00, 0xA000):
+        for codec, first in (("gb2312", range(0xB0, 0xD8)), ("shift_jis", range(0x88, 0x99))):
+            try:
+                encoded = chr(code).encode(codec)
+            except UnicodeEncodeError:
+                continue
+            if len(encoded) == 2 and encoded[0] in first:
+                found.add(chr(code))
+    for code in range(0xAC00, 0xD7A4):
+        try:
+            if len(chr(code).encode("euc_kr")) == 2:
+                found.add(chr(code))
+        except UnicodeEncodeError:
+            pass
+    return found
+
+
+def make_fallback(content, target):
+    if not os.path.isfile(FALLBACK_SOURCE):
+        fail(f"{FALLBACK_SOURCE} is missing (Debian's fonts-wqy-microhei; scripts/web build installs it)")
+    if not (stale(FALLBACK_SOURCE, target) or stale(__file__, target)):
+        return
+    own = {c for folder, _, names in os.walk(content) for name in names if name.endswith(".json")
+           for text in texts(read_json(os.path.join(folder, name))) for c in text if ord(c) >= 0x2E80}
+    os.makedirs(os.path.dirname(target), exist_ok=True)
+    listed = target + ".characters"
+    with open(listed, "w", encoding="utf-8") as file:
+        file.write("".join(sorted(common_cjk() | own)))
+    subprocess.run([sys.executable, "-m", "fontTools.subset", FALLBACK_SOURCE, "--font-number=0", f"--text-file={listed}",
+                    f"--unicodes={FALLBACK_UNICODES}", "--layout-features=*", "--no-hinting", f"--output-file={target}"],
+                   check=True, stderr=subprocess.DEVNULL)
+    os.remove(listed)
+
+
 def version(path):
     with open(path, "rb") as file:
         return hashlib.sha256(file.read()).hexdigest()[:12]
@@ -131,6 +174,9 @@ def main():
     for relative in every:
         target = os.path.join(remote_dir if relative in remote else boot, relative)
         make(os.path.join(content, relative), target, relative)
+    if FALLBACK not in every:
+        make_fallback(content, os.path.join(remote_dir, FALLBACK))
+        remote.append(FALLBACK)
     # Left from an earlier split.
     for root, keep in ((boot, set(every) - set(remote)), (remote_dir, set(remote))):
         for folder, _, names in os.walk(root):
@@ -152,7 +198,8 @@ def main():
         with open(path, "w", encoding="utf-8") as file:
             file.write(text)
     size = lambda root, files: sum(os.path.getsize(os.path.join(root, f)) for f in files)
-    print(f"pack: {len(every) - len(remote)} files ({size(boot, set(every) - set(remote))} bytes) for the first frame, "
+    kept = set(every) - set(remote)
+    print(f"pack: {len(kept)} files ({size(boot, kept)} bytes) for the first frame, "
           f"{len(remote)} ({size(remote_dir, remote)} bytes) fetched when needed")
 
 

@@ -12,6 +12,7 @@
 #include "platform/core/Screen.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Texture.h"
+#include "platform/resources/RemoteFiles.h"
 #include "platform/resources/Resources.h"
 #include "platform/ui/RectLayout.h"
 
@@ -58,13 +59,22 @@ Affine2D originTurn(ImageFill fill, int origin) {
 }
 
 // The font for the characters the game's own fonts lack (Chinese, Japanese, Korean): one the
-// content ships, else the system's from Debian's fonts-wqy-microhei (which draws Latin, Greek
-// and Cyrillic too, so a title of mixed scripts reads whole in it), fonts-noto-cjk or
-// fonts-droid-fallback; none when none is there.
+// content ships (the web build ships a cut of the first below), else the system's from Debian's
+// fonts-wqy-microhei (which draws Latin, Greek and Cyrillic too, so a title of mixed scripts
+// reads whole in it), fonts-noto-cjk or fonts-droid-fallback; none when none is there.
 const std::string& fallbackFont() {
     static std::filesystem::path content;
     static std::string found;
     static bool looked = false;
+    // A browser page fetches the content's fallback font once the first scenes are up: until it
+    // is there, texts that need it wait for it.
+    static const std::string none;
+    static bool atHand = false;
+    if (!atHand && !(atHand = RemoteFiles::Missing({"fonts/fallback.ttf"}).empty())) {
+        static const std::shared_ptr<const FileFetch> fetch = RemoteFiles::Fetch({"fonts/fallback.ttf"});
+        looked = false;
+        return none;
+    }
     if (looked && content == Resources::contentDirectory()) return found;
     looked = true;
     content = Resources::contentDirectory();
