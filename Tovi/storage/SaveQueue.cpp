@@ -1,5 +1,6 @@
 #include "Tovi/storage/SaveQueue.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <map>
@@ -36,6 +37,8 @@ struct Writes {
     int running = 0;
     std::mutex writing;  // one file operation at a time
     std::vector<std::function<void()>> reports;
+    // Whether `reports` holds any: a frame with none to deliver takes no lock.
+    std::atomic<bool> reported{false};
 };
 
 // Never destroyed: a write may still be running while the process ends after a crash.
@@ -98,14 +101,17 @@ void Report(std::function<void()> report) {
     Writes& all = writes();
     std::lock_guard lock(all.mutex);
     all.reports.push_back(std::move(report));
+    all.reported.store(true, std::memory_order_release);
 }
 
 void Deliver() {
     Writes& all = writes();
+    if (!all.reported.load(std::memory_order_acquire)) return;
     std::vector<std::function<void()>> reports;
     {
         std::lock_guard lock(all.mutex);
         reports.swap(all.reports);
+        all.reported.store(false, std::memory_order_relaxed);
     }
     for (const auto& report : reports) report();
 }

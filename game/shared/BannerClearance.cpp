@@ -14,8 +14,10 @@ void BannerClearance::Start() {
 }
 
 void BannerClearance::LateUpdate() {
-    const float height = screen ? screen->rect().height : 0;
-    const float lift = std::round(AdAssignment::BottomBannerShare() * height);
+    // No banner, no lift: the screen's size is asked for only while one shows.
+    const float share = AdAssignment::BottomBannerShare();
+    const float height = share != 0 && screen ? screen->rect().height : 0;
+    const float lift = std::round(share * height);
     if (lift == lift_) return;
     lift_ = lift;
     for (size_t i = 0; i < widgets.size() && i < rest_.size(); ++i)

@@ -125,12 +125,23 @@ void Engine::RefreshTree(GameObject& root) {
     });
 }
 
+namespace {
+
+// Which of the engine's update lists holds the components with each hook.
+constexpr unsigned kListedHooks[3] = {kFixedUpdateHook, kUpdateHook, kLateUpdateHook};
+
+}  // namespace
+
 // Only components with frame hooks of their own: a frame calls no empty hooks.
 void Engine::addToUpdates(Component& c) {
     if (c.frameHooks_ == 0) return;
-    PLATFORM_ASSERT(c.updateIndex_ < 0, "a component is in the update list at most once");
-    c.updateIndex_ = static_cast<int>(updates_.size());
-    updates_.push_back(&c);
+    PLATFORM_ASSERT(!c.updating_, "a component is in the update lists at most once");
+    c.updating_ = true;
+    for (int list = 0; list < 3; ++list)
+        if (c.frameHooks_ & kListedHooks[list]) {
+            c.updateIndex_[list] = static_cast<int>(updates_[list].size());
+            updates_[list].push_back(&c);
+        }
     if (!c.started_) {
         c.startIndex_ = static_cast<int>(starts_.size());
         starts_.push_back(&c);
@@ -138,11 +149,16 @@ void Engine::addToUpdates(Component& c) {
 }
 
 void Engine::removeFromUpdates(Component& c) {
-    if (c.updateIndex_ < 0) return;
-    PLATFORM_ASSERT(updates_[static_cast<size_t>(c.updateIndex_)] == &c, "a component's update index points at it");
-    updates_[static_cast<size_t>(c.updateIndex_)] = nullptr;
-    c.updateIndex_ = -1;
-    updatesHaveHoles_ = true;
+    if (!c.updating_) return;
+    c.updating_ = false;
+    for (int list = 0; list < 3; ++list) {
+        const int index = c.updateIndex_[list];
+        if (index < 0) continue;
+        PLATFORM_ASSERT(updates_[list][static_cast<size_t>(index)] == &c, "a component's update index points at it");
+        updates_[list][static_cast<size_t>(index)] = nullptr;
+        c.updateIndex_[list] = -1;
+        updatesHaveHoles_ = true;
+    }
     // Started later at its new place in the update list, if it comes back.
     if (c.startIndex_ >= 0) {
         starts_[static_cast<size_t>(c.startIndex_)] = nullptr;
@@ -164,12 +180,12 @@ void Engine::runStarts() {
     starts_.clear();
 }
 
-void Engine::runUpdates(void (Component::*hook)(), unsigned which) {
-    const size_t count = updates_.size();
+void Engine::runUpdates(void (Component::*hook)(), UpdateList list) {
+    const std::vector<Component*>& updates = updates_[static_cast<int>(list)];
+    const size_t count = updates.size();
     for (size_t i = 0; i < count; ++i) {
-        Component* c = updates_[i];
-        if (c && c->started_ && c->live_ && (c->frameHooks_ & which))
-            Guard(*c, "update", [c, hook] { (c->*hook)(); });
+        Component* c = updates[i];
+        if (c && c->started_ && c->live_) Guard(*c, "update", [c, hook] { (c->*hook)(); });
     }
 }
 
@@ -208,13 +224,13 @@ void Engine::Step(double realDelta) {
             break;
         }
         clock_.fixedAccumulator -= Clock::fixedStep;
-        runUpdates(&Component::FixedUpdate, kFixedUpdateHook);
+        runUpdates(&Component::FixedUpdate, UpdateList::Fixed);
     }
     runStarts();
-    runUpdates(&Component::Update, kUpdateHook);
+    runUpdates(&Component::Update, UpdateList::Update);
     routines_.ResumeDue(clock_.frameCount, clock_.time, clock_.realtime);
     fireInvokes();
-    runUpdates(&Component::LateUpdate, kLateUpdateHook);
+    runUpdates(&Component::LateUpdate, UpdateList::Late);
     for (const auto& m : modules_) m->AfterLateUpdate();
     for (const auto& m : modules_) m->Render();
     routines_.inEndOfFrame = true;
@@ -223,8 +239,11 @@ void Engine::Step(double realDelta) {
     processDestroys(false);
     scenes_.ProcessRequests();
     if (updatesHaveHoles_) {
-        std::erase(updates_, nullptr);
-        for (size_t i = 0; i < updates_.size(); ++i) updates_[i]->updateIndex_ = static_cast<int>(i);
+        for (int list = 0; list < 3; ++list) {
+            std::erase(updates_[list], nullptr);
+            for (size_t i = 0; i < updates_[list].size(); ++i)
+                updates_[list][i]->updateIndex_[list] = static_cast<int>(i);
+        }
         updatesHaveHoles_ = false;
     }
     for (const auto& m : modules_) m->EndFrame();
@@ -279,6 +298,7 @@ void Engine::DiscardScene(Scene& scene) {
             for (const auto& c : o.components_) c->destroying_ = c->removed_ = true;
         });
     }
+    ++GameObject::presenceChanges_;
     scene.roots_.clear();
     Transform::noteHierarchyChange();
     std::erase_if(objects_, [](const auto& o) { return o->removed_; });

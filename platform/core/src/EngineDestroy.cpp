@@ -63,6 +63,7 @@ void Engine::retireTree(GameObject& object) {
     if (!object.isTemplate() && suspended_ == 0 && Trace::enabled()) Trace::Emit("destroy", {{"path", object.path()}});
     // The whole tree is marked before any OnDisable runs, so that none of them sees a live part.
     object.ForEachInTree([](GameObject& o) { o.destroying_ = true; });
+    ++GameObject::presenceChanges_;
     object.ForEachInTree([this](GameObject& o) {
         for (const auto& c : std::vector(o.components_)) retire(*c);
     });

@@ -38,7 +38,7 @@ void Engine::heldStep(double realDelta) {
     }
     for (const auto& m : modules_) m->BeginFrame();
     runStarts();
-    runUpdates(&Component::LateUpdate, kLateUpdateHook);
+    runUpdates(&Component::LateUpdate, UpdateList::Late);
     for (const auto& m : modules_) m->AfterLateUpdate();
     for (const auto& m : modules_) m->Render();
     processDestroys(false);

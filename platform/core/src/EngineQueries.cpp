@@ -63,10 +63,26 @@ GameObject* findAlong(GameObject& object, std::string_view rest) {
 
 // The same object as the first of AllObjects() whose path() is `path`.
 GameObject* Engine::Find(std::string_view path) const {
-    for (const Scene* scene : {scenes_.activeScene(), &const_cast<SceneManager&>(scenes_).persistentScene()})
+    const Scene* active = scenes_.activeScene();
+    const Found now{{}, nullptr, Transform::hierarchyChanges(), Object::renames(), GameObject::presenceChanges(), active};
+    auto same = [&now](const Found& f) {
+        return f.hierarchy == now.hierarchy && f.renames == now.renames && f.presence == now.presence &&
+               f.active == now.active;
+    };
+    if (!found_.empty() && !same(found_.front())) found_.clear();
+    for (const Found& f : found_)
+        if (f.path == path) return f.object;
+    GameObject* object = nullptr;
+    const Scene* persistent = &const_cast<SceneManager&>(scenes_).persistentScene();
+    for (const Scene* scene : {active, persistent}) {
         for (GameObject* root : scene->roots_)
-            if (GameObject* found = findAlong(*root, path)) return found;
-    return nullptr;
+            if ((object = findAlong(*root, path))) break;
+        if (object) break;
+    }
+    // A few paths at a time: those asked for every frame.
+    constexpr size_t kKept = 8;
+    if (found_.size() < kKept) found_.push_back({std::string(path), object, now.hierarchy, now.renames, now.presence, active});
+    return object;
 }
 
 }  // namespace platform

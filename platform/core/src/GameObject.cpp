@@ -28,6 +28,7 @@ void GameObject::SetActive(bool value) {
     if (activeSelf_ == value) return;
     const bool was = activeInHierarchy();
     activeSelf_ = value;
+    ++presenceChanges_;
     if (!isTemplate() && !engine_.lifecycleSuspended() && Trace::enabled())
         Trace::Emit("active", {{"path", path()}, {"value", value}});
     if (was != activeInHierarchy()) engine_.RefreshTree(*this);

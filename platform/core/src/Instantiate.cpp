@@ -44,6 +44,7 @@ GameObject& Engine::copyTree(const GameObject& original, Transform* parent, Copy
     GameObject& copy = CreateObject(original.name(), parent, nullptr);
     map[&original] = &copy;
     copy.activeSelf_ = original.activeSelf_;
+    ++GameObject::presenceChanges_;
     copy.transform().localPosition(original.transform().localPosition());
     copy.transform().localRotation(original.transform().localRotation());
     copy.transform().localScale(original.transform().localScale());

@@ -294,10 +294,12 @@ int runFrames(std::shared_ptr<Engine> running, RenderModule* renderModule, const
         engine.Step(delta);
         // The trace reaches its file at least every tenth of a second of real time, so that a
         // run can be watched from outside while it goes on.
-        const auto now = std::chrono::steady_clock::now();
-        if (now - flushed > std::chrono::milliseconds(100)) {
-            Trace::Flush();
-            flushed = now;
+        if (Trace::enabled()) {
+            const auto now = std::chrono::steady_clock::now();
+            if (now - flushed > std::chrono::milliseconds(100)) {
+                Trace::Flush();
+                flushed = now;
+            }
         }
         if (rest.count() > 0 && renderModule->rested()) std::this_thread::sleep_until(last + rest);
         return true;

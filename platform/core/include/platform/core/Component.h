@@ -79,7 +79,10 @@ private:
     bool started_ = false;  // Start has run
     bool destroying_ = false;  // Destroy has been called; nothing runs it any more
     bool removed_ = false;     // OnDestroy has run; the memory goes with its object's list
-    int updateIndex_ = -1;  // place in the engine's update list while live
+    bool updating_ = false;  // in the engine's update lists while live
+    // Place in the engine's lists of fixed updates, updates and late updates; -1 where the type
+    // has no such hook.
+    int updateIndex_[3] = {-1, -1, -1};
     int startIndex_ = -1;   // place in the engine's list of those waiting for Start
 };
 

@@ -183,7 +183,9 @@ private:
                          std::vector<std::pair<const Component*, Component*>>& copied);
     void reportFailure(const Component& component, std::string_view what, const char* message);
     void runStarts();
-    void runUpdates(void (Component::*hook)(), unsigned which);
+    // The engine's update lists, by the hook their components have.
+    enum class UpdateList { Fixed, Update, Late };
+    void runUpdates(void (Component::*hook)(), UpdateList list);
     void fireInvokes();
     void processDestroys(bool all);
     // Destroy's immediate part: the tree (or the component) marked and disabled.
@@ -200,12 +202,23 @@ private:
     Routines routines_;
     SceneManager scenes_{*this};
     std::vector<std::shared_ptr<GameObject>> objects_;
-    std::vector<Component*> updates_;
+    // The live components with a FixedUpdate, an Update and a LateUpdate of their own, each in
+    // the order they came alive, so that a frame walks only those it calls.
+    std::vector<Component*> updates_[3];
     bool updatesHaveHoles_ = false;
     // Live components in the update list that have not started yet.
     std::vector<Component*> starts_;
     std::vector<PendingDestroy> pending_;
     std::vector<InvokeEntry> invokes_;
+    // What Find found lately, kept while no object was created, moved, renamed, shown, hidden
+    // or destroyed and the same scene is active: some paths are asked for every frame.
+    struct Found {
+        std::string path;
+        GameObject* object;
+        std::uint64_t hierarchy, renames, presence;
+        const Scene* active;
+    };
+    mutable std::vector<Found> found_;
     std::vector<std::shared_ptr<EngineModule>> modules_;
     // Unique to this engine's current set of modules among all engines of the process.
     std::uint64_t modulesVersion_;

@@ -34,6 +34,9 @@ public:
     bool activeSelf() const { return activeSelf_; }
     bool activeInHierarchy() const;
     void SetActive(bool value);
+    // Counts the objects on this thread shown, hidden or destroyed, so that what finds objects
+    // can tell when what it found may have changed.
+    static std::uint64_t presenceChanges() { return presenceChanges_; }
 
     // The scene the object belongs to; nullptr for templates loaded from resources.
     Scene* scene() const;
@@ -116,6 +119,7 @@ private:
     Transform transform_{*this};
     std::vector<std::shared_ptr<Component>> components_;
     Scene* scene_ = nullptr;
+    static inline thread_local std::uint64_t presenceChanges_ = 0;
     bool activeSelf_ = true;
     bool destroying_ = false;  // set on the whole tree by Destroy
     bool removed_ = false;     // detached and about to be released

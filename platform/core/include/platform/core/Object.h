@@ -2,6 +2,7 @@
 // Base of everything the engine owns (scene objects, components, assets), and the weak
 // reference through which game code holds them: a reference to a destroyed object reads as absent
 // once the engine has released it at the end of the frame (`destroying()` tells at once).
+#include <cstdint>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -15,13 +16,20 @@ public:
     Object& operator=(const Object&) = delete;
 
     const std::string& name() const { return name_; }
-    void name(std::string value) { name_ = std::move(value); }
+    void name(std::string value) {
+        name_ = std::move(value);
+        ++renames_;
+    }
     int instanceId() const { return id_; }
+    // Counts the names given on this thread, so that what finds objects by name can tell when a
+    // name it went by may have changed.
+    static std::uint64_t renames() { return renames_; }
 
 protected:
     Object();
 
 private:
+    static inline thread_local std::uint64_t renames_ = 0;
     std::string name_;
     int id_;
 };

@@ -4,12 +4,15 @@
 // screen. It sets the Text of its own object.
 //
 //     {"type": "InputModeText", "keys": "Enter to play", "touch": "Tap to play"}
+#include <cstddef>
 #include <string>
 
 #include "platform/core/Component.h"
 #include "platform/reflect/Fields.h"
 
 namespace platform {
+
+class Text;
 
 class InputModeText : public Behaviour {
 public:
@@ -23,6 +26,13 @@ public:
 
     void OnEnable() override;
     void LateUpdate() override;
+
+private:
+    // The object's first Text and where it stands among the components, looked for again only
+    // when that place holds something else.
+    Text* label();
+    Ref<Text> label_;
+    size_t labelAt_ = 0;
 };
 
 }  // namespace platform
