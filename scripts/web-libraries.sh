@@ -24,6 +24,7 @@ left_out=(
   "SDL2_image: JPEG, TIFF, WebP, AVIF and JXL codecs (the game ships PNG only)"
   "SDL2_mixer: FLAC, MOD, MIDI, MP3 and Opus music (the game plays Ogg Vorbis and WAV)"
   "FreeType: Brotli (WOFF2 fonts; the game ships TrueType fonts)"
+  "Rubber Band: the time stretch (the practice round plays its songs at 1x only)"
 )
 
 # The configure checks that run a test program run it on node; emscripten's own choice of node

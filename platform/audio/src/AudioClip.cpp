@@ -8,6 +8,7 @@
 #include "ClipHeader.h"
 #include "ClipOpening.h"
 #include "ClipStream.h"
+#include "TimeStretch.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Log.h"
 #include "platform/resources/RemoteFiles.h"
@@ -17,7 +18,7 @@ namespace platform {
 
 // Shared with the streaming thread's jobs, so a clip may go while one of them runs.
 struct AudioClip::State : PcmSource {
-    explicit State(std::filesystem::path f) : file(std::move(f)) {}
+    State(std::filesystem::path f, double t) : file(std::move(f)), tempo(TimeStretch::Available() ? t : 1) {}
 
     std::shared_ptr<const PcmBuffer> Decode() override { return pcm(&DecodeClip); }
 
@@ -31,7 +32,7 @@ struct AudioClip::State : PcmSource {
     }
     bool streamed() {
         const ClipHeader& h = header();
-        return h.error.empty() && h.ogg && h.frames > static_cast<std::int64_t>(kStreamAboveSeconds * kSampleRate);
+        return tempo == 1 && h.error.empty() && h.ogg && h.frames > static_cast<std::int64_t>(kStreamAboveSeconds * kSampleRate);
     }
     const std::shared_ptr<ClipOpening>& opening() {
         if (!opening_) opening_ = std::make_shared<ClipOpening>(file, header().frames);
@@ -47,6 +48,7 @@ struct AudioClip::State : PcmSource {
         std::lock_guard lock(mutex);
         if (pcm_) return pcm_;
         DecodedClip decoded = decode(file);
+        if (decoded.pcm && tempo != 1) decoded.pcm = TimeStretch::Whole(std::move(decoded.pcm), tempo);
         if (decoded.pcm) {
             pcm_ = std::move(decoded.pcm);
         } else {
@@ -56,7 +58,36 @@ struct AudioClip::State : PcmSource {
         return pcm_;
     }
 
+    // The streaming thread's stretch, a piece a job; the samples are kept unless the main thread
+    // has made them meanwhile.
+    static void stretchOn(std::shared_ptr<State> state) {
+        DecodedClip decoded = DecodeClip(state->file);
+        if (!decoded.pcm) {
+            std::lock_guard lock(state->mutex);
+            if (!state->pcm_) {
+                state->error = decoded.error;
+                state->pcm_ = std::make_shared<const PcmBuffer>();
+            }
+            return;
+        }
+        auto stretch = std::make_shared<TimeStretch>(std::move(decoded.pcm), state->tempo);
+        AudioSystem::streamer().Post([state, stretch] { stretchPiece(state, stretch); });
+    }
+    static void stretchPiece(const std::shared_ptr<State>& state, const std::shared_ptr<TimeStretch>& stretch) {
+        if (!stretch->Step()) {
+            AudioSystem::streamer().Post([state, stretch] { stretchPiece(state, stretch); });
+            return;
+        }
+        std::lock_guard lock(state->mutex);
+        if (!state->pcm_) state->pcm_ = stretch->Take();
+    }
+    bool decoded() {
+        std::lock_guard lock(mutex);
+        return pcm_ != nullptr;
+    }
+
     const std::filesystem::path file;
+    const double tempo;
     std::mutex mutex;
     std::string error;  // why a decode failed, until the main thread logs it
     bool openingReported = false;
@@ -68,10 +99,27 @@ private:
     std::shared_ptr<const PcmBuffer> pcm_;
 };
 
-AudioClip::AudioClip(std::string path, std::filesystem::path file)
+AudioClip::AudioClip(std::string path, std::filesystem::path file, double tempo)
     : path_(std::move(path)),
       name_(std::filesystem::path(path_).stem().string()),
-      state_(std::make_shared<State>(std::move(file))) {}
+      state_(std::make_shared<State>(std::move(file), tempo)) {}
+
+std::shared_ptr<AudioClip> AudioClip::Stretched(double tempo) const {
+    return std::make_shared<AudioClip>(path_, state_->file, tempo);
+}
+
+bool AudioClip::CanStretch() {
+    return TimeStretch::Available();
+}
+
+double AudioClip::tempo() const {
+    return state_->tempo;
+}
+
+bool AudioClip::ready() const {
+    if (state_->tempo == 1 || AudioSystem::output() != AudioOutput::Device) return true;
+    return !state_->header().error.empty() || state_->decoded();
+}
 
 std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path) {
     // Weak, so that a song's samples go with the last scene that refers to it.
@@ -91,6 +139,8 @@ double AudioClip::length() const {
 std::size_t AudioClip::samples() const {
     if (!state_->header().error.empty()) return 0;
     if (streamed()) return static_cast<std::size_t>(state_->header().frames);
+    if (state_->tempo != 1 && state_->header().lengthKnown())
+        return static_cast<std::size_t>(TimeStretch::FramesAt(state_->header().frames, state_->tempo));
     return pcm()->frames();
 }
 
@@ -109,7 +159,7 @@ VoiceSound AudioClip::Sound() const {
     const ClipHeader& header = state_->header();
     if (!header.error.empty()) return {};
     if (AudioSystem::output() == AudioOutput::Null && header.lengthKnown())
-        return {.frames = static_cast<double>(header.frames), .later = state_};
+        return {.frames = static_cast<double>(TimeStretch::FramesAt(header.frames, state_->tempo)), .later = state_};
     if (!streamed()) return VoiceSound::Of(pcm());
     const std::shared_ptr<ClipOpening>& opening = state_->opening();
     // A file that breaks in its first moments plays nothing, as one that cannot be read at all.
@@ -129,6 +179,10 @@ void AudioClip::Prepare() const {
     if (AudioSystem::output() != AudioOutput::Device || std::exchange(state_->prepared, true)) return;
     if (streamed()) {
         AudioSystem::streamer().Post([opening = state_->opening()] { opening->samples(); });
+        return;
+    }
+    if (state_->tempo != 1) {
+        AudioSystem::streamer().Post([state = state_] { State::stretchOn(state); });
         return;
     }
     AudioSystem::streamer().Post([state = state_] { state->pcm(&DecodeClip); });

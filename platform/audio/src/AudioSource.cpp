@@ -139,10 +139,13 @@ void AudioSource::stopVoices() {
 }
 
 nlohmann::ordered_json AudioSource::traceLine(const char* op, const AudioClip* clip, float volume) const {
-    return {{"path", gameObject().path()},
-            {"op", op},
-            {"clip", clip ? nlohmann::ordered_json(clip->name()) : nullptr},
-            {"volume", volume}};
+    nlohmann::ordered_json line = {{"path", gameObject().path()},
+                                   {"op", op},
+                                   {"clip", clip ? nlohmann::ordered_json(clip->name()) : nullptr},
+                                   {"volume", volume}};
+    // A time-stretched clip says how fast it plays.
+    if (clip && clip->tempo() != 1) line["tempo"] = clip->tempo();
+    return line;
 }
 
 void AudioSource::trace(const char* op, const AudioClip* clip, float volume) const {

@@ -19,8 +19,9 @@ public:
     // OGG clips longer than this are streamed.
     static constexpr double kStreamAboveSeconds = 10;
 
-    // `path` is how the clip is known (relative to the content dir), `file` where it is read.
-    AudioClip(std::string path, std::filesystem::path file);
+    // `path` is how the clip is known (relative to the content dir), `file` where it is read;
+    // `tempo` other than 1 plays it that many times as fast with its pitch kept (see Stretched).
+    AudioClip(std::string path, std::filesystem::path file, double tempo = 1);
     // The clip at `path` under the content dir, shared by everything that loads that path.
     static std::shared_ptr<AudioClip> Load(const std::string& path);
 
@@ -41,6 +42,17 @@ public:
     // What a voice plays on the backend in use: the decoded samples, a new stream, or just the
     // length on the null backend. No frames when the clip cannot be played.
     VoiceSound Sound() const;
+    // The same sound played `tempo` times as fast (0.5 for half speed) with its pitch kept: a
+    // clip of its own, decoded whole and stretched, never streamed, FramesAt(samples, tempo)
+    // long. On a device it is stretched on the streaming thread a piece at a time once prepared
+    // (see Prepare and ready). Where the build cannot stretch (CanStretch) it is this sound as it is.
+    std::shared_ptr<AudioClip> Stretched(double tempo) const;
+    static bool CanStretch();
+    double tempo() const;
+    // Whether a voice could start the clip now without waiting for its samples: false only for
+    // a stretched clip on a device until its stretch is done.
+    bool ready() const;
+
     // Readies the clip while a scene loads: reads its headers, so that a file that cannot be
     // read is reported now; on a device, decodes a short clip or a streamed clip's opening on
     // the streaming thread, so that its first play does not wait for it.

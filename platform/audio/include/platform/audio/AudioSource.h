@@ -3,8 +3,9 @@
 // one-shots over it that keep its volume, pitch and pan and follow its mute. What a frame
 // starts, pauses or resumes takes effect at the end of the frame, on one sample for all
 // sources. Every operation (play, pause, unpause, stop, oneshot, mute) goes into the trace as
-// an "audio" line with the object's path, the clip's name and the volume; a one-shot's line has
-// its own clip and volume scale, a mute line also the new value.
+// an "audio" line with the object's path, the clip's name and the volume (and the clip's tempo
+// when it is time-stretched); a one-shot's line has its own clip and volume scale, a mute line
+// also the new value.
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <vector>
