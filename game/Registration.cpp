@@ -8,6 +8,7 @@
 #include "game/bots/Registration.h"
 #include "game/demo/Registration.h"
 #include "game/flow/Registration.h"
+#include "game/practice/Registration.h"
 #include "game/progress/Registration.h"
 #include "game/round/Registration.h"
 #include "game/round2p/Registration.h"
@@ -22,6 +23,7 @@ void RegisterGameTypes() {
     Tovi::RegisterAdsTypes();
     RegisterRoundTypes();
     RegisterRound2pTypes();
+    RegisterPracticeTypes();
     RegisterSharedTypes();
     RegisterFlowTypes();
     RegisterBotTypes();

@@ -1,15 +1,8 @@
 #include "game/round/GameControllerLumbra.h"
 
 #include "Tovi/Audio/Audio.h"
-#include "Tovi/util/Pool.h"
-#include "Tovi/util/PoolManager.h"
-#include "Tovi/util/Vibration.h"
 #include "game/round/UIControllerLumbra.h"
-#include "game/shared/FieldEdge.h"
-#include "game/shared/Lanes.h"
 #include "game/shared/RoundSteps.h"
-#include "platform/core/Instantiate.h"
-#include "platform/core/Random.h"
 #include "platform/core/Time.h"
 
 using platform::Ref;
@@ -41,25 +34,14 @@ platform::Routine GameControllerLumbra::initNotes(int maxNote, float timeNextNot
     NotesMiss(0);
     const int week = currentWeek;
     while (notesPass < maxNote && gameState == GameState::PLAYING && currentWeek == week) {
-        const int index = platform::Random::Range(0, static_cast<int>(listNotes.size()));
-        platform::GameObject& copy =
-            platform::Instantiate(*listNotes.at(static_cast<size_t>(index)), &noteParent->transform());
-        auto* note = copy.GetComponent<NoteLumbra>();
-        note->endValue = borderTop->transform().position().y;
-        note->duration = FieldEdge::travelTime(*noteParent, *borderTop, durationNote);
-        note->position = {checkPointOf(note->typeNote).transform().position().x,
-                          noteParent->transform().position().y, 0};
-        note->launchTime = nextLaunch;
+        launchNote(durationNote);
         nextLaunch += timeNextNote;
         co_await platform::WaitForSeconds{static_cast<float>(nextLaunch - platform::Time::timeAsDouble())};
     }
 }
 
 void GameControllerLumbra::feelPass(bool, TypeNote lane) {
-    static constexpr Tovi::AudioList left = Tovi::AudioList::Left, up = Tovi::AudioList::Up,
-                                     down = Tovi::AudioList::Down, right = Tovi::AudioList::Right;
-    Vibration::Vibrate(200);
-    Tovi::Audio::Play(ForLane(lane, left, up, down, right), 1.0f);
+    RoundSteps::FeelLanePass(lane);
 }
 
 void GameControllerLumbra::NotePassed(const RisingNote& note) {
@@ -108,17 +90,8 @@ void GameControllerLumbra::CheckNextWeek(TypeNote typeNote) {
     clearNotes();
     SetAnimatorBackground(false);
     StartCoroutine(WaitDo(0.3f, [this, typeNote] {
-        showWeekEffect(checkPointOf(typeNote).transform());
+        RoundSteps::ShowWeekEffect(checkPointOf(typeNote).transform(), particleNextWeek);
         Tovi::Audio::Play(Tovi::AudioList::Victory, 1.0f);
     }));
     StartCoroutine(WaitDo(1.0f, [] { UIControllerLumbra::Instance->ShowNextWeek(); }));
-}
-
-// From the pool when the scene has one (the effect then puts itself back to sleep), else a
-// copy of particleNextWeek under the check point.
-void GameControllerLumbra::showWeekEffect(platform::Transform& check) {
-    if (Tovi::PoolManager::instance())
-        Tovi::Pool::GetPool(Tovi::PoolList::WeekPassedEffect, check.position(), 0);
-    else
-        platform::Instantiate(*particleNextWeek, check.position(), 0, &check);
 }

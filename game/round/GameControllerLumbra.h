@@ -41,7 +41,4 @@ protected:
     const char* mode() const override;
     void resetCounts() override;
     void feelPass(bool playerOne, TypeNote lane) override;
-
-private:
-    void showWeekEffect(platform::Transform& check);
 };

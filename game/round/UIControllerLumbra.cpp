@@ -4,6 +4,7 @@
 
 #include "game/shared/RoundController.h"
 #include "game/shared/NewBest.h"
+#include "game/shared/RunResultsText.h"
 
 void UIControllerLumbra::ShowNextWeek() {
     RoundScreens::ShowNextWeek();
@@ -18,10 +19,6 @@ void UIControllerLumbra::ShowWeekReached(int week) {
 }
 
 void UIControllerLumbra::ShowResults(const PlayerRun& run, bool beaten) {
-    if (perfect) perfect->text("Perfect: " + std::to_string(run.perfect));
-    if (good) good->text("Good: " + std::to_string(run.good));
-    if (miss) miss->text("Miss: " + std::to_string(run.miss));
-    if (streak) streak->text("Streak: " + std::to_string(run.longestStreak));
-    if (timing) timing->text(TimingText(run));
+    ShowRunResults(run, perfect, good, miss, streak, timing);
     ShowNewBest(newBest, beaten);
 }

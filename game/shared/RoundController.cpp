@@ -14,7 +14,9 @@
 #include "game/shared/RoundContent.h"
 #include "game/shared/RisingNote.h"
 #include "game/shared/RoundScreens.h"
+#include "platform/core/Instantiate.h"
 #include "platform/core/PressInstant.h"
+#include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/physics2d/Collider2D.h"
 
@@ -212,6 +214,7 @@ bool RoundController::finishRun(int winner) {
     if (!runOpen_) return false;
     stopClock();
     runOpen_ = false;
+    if (!recordsRuns()) return false;
     FinishedRun run;
     const RoundScreens& ui = screens();
     run.song = ui.pickedSong.key;
@@ -244,6 +247,18 @@ platform::Routine RoundController::endAnimator(Ref<platform::Animator> animator)
 
 platform::GameObject& RoundController::checkPointOf(TypeNote lane) {
     return *ForLane(lane, checkLeft, checkUp, checkDown, checkRight);
+}
+
+RisingNote& RoundController::launchNote(float durationNote) {
+    const int index = platform::Random::Range(0, static_cast<int>(listNotes.size()));
+    platform::GameObject& copy =
+        platform::Instantiate(*listNotes.at(static_cast<size_t>(index)), &noteParent->transform());
+    auto* note = copy.GetComponent<RisingNote>();
+    note->endValue = borderTop->transform().position().y;
+    note->duration = FieldEdge::travelTime(*noteParent, *borderTop, durationNote);
+    note->position = {checkPointOf(note->typeNote).transform().position().x, noteParent->transform().position().y, 0};
+    note->launchTime = nextLaunch;
+    return *note;
 }
 
 void RoundController::clearNotes() {

@@ -153,12 +153,18 @@ protected:
     void showMiss(TypeNote lane);
     platform::GameObject& checkPointOf(TypeNote lane);
     void clearNotes();
+    // A copy of a random template of listNotes on player one's side, under noteParent, set to
+    // leave at nextLaunch and rise to borderTop in the field's share of `durationNote`.
+    RisingNote& launchNote(float durationNote);
 
     // The mode's name in the player's progress: "1p" or "2p".
     virtual const char* mode() const = 0;
     // A week passed: its time played is counted, and so is the week.
     void weekPassed();
-    // The run is over: counted into the player's progress and saved; true for a new best.
+    // Whether the mode's runs count in the player's progress.
+    virtual bool recordsRuns() const { return true; }
+    // The run is over: counted into the player's progress and saved where the mode's runs
+    // count (recordsRuns); true for a new best.
     // `winner` is 1 or 2 when a two-player round was won.
     bool finishRun(int winner);
     // Where the sparks of a new best burst: over player one's lanes.

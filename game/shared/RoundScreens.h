@@ -77,7 +77,8 @@ public:
     void OnClick_Right();
     // A song picked from the list: the in-game screen opens at tap-to-play, with the round's
     // tracks stopped and holding the song's two clips.
-    void StartSong(std::shared_ptr<platform::AudioClip> instClip, std::shared_ptr<platform::AudioClip> voiceClip);
+    virtual void StartSong(std::shared_ptr<platform::AudioClip> instClip,
+                           std::shared_ptr<platform::AudioClip> voiceClip);
     // The button that plays a lane of either player's side (player one's are `left`, ...), or
     // nullptr where the mode has none.
     virtual platform::GameObject* LaneButton(bool playerOne, TypeNote lane) const;

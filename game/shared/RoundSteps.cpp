@@ -1,6 +1,12 @@
 #include "game/shared/RoundSteps.h"
 
+#include "Tovi/Audio/Audio.h"
+#include "Tovi/util/Pool.h"
+#include "Tovi/util/PoolManager.h"
+#include "Tovi/util/Vibration.h"
+#include "game/shared/Lanes.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Instantiate.h"
 
 namespace RoundSteps {
 
@@ -49,6 +55,21 @@ void SetBackground(platform::Animator& window, platform::Animator& boy, platform
 
 void ClearChildren(platform::GameObject& parent) {
     for (platform::Transform* child : parent.transform().children()) platform::Destroy(&child->gameObject());
+}
+
+
+void FeelLanePass(TypeNote lane) {
+    static constexpr Tovi::AudioList left = Tovi::AudioList::Left, up = Tovi::AudioList::Up,
+                                     down = Tovi::AudioList::Down, right = Tovi::AudioList::Right;
+    Vibration::Vibrate(200);
+    Tovi::Audio::Play(ForLane(lane, left, up, down, right), 1.0f);
+}
+
+void ShowWeekEffect(platform::Transform& check, const platform::Ref<platform::GameObject>& effect) {
+    if (Tovi::PoolManager::instance())
+        Tovi::Pool::GetPool(Tovi::PoolList::WeekPassedEffect, check.position(), 0);
+    else
+        platform::Instantiate(*effect, check.position(), 0, &check);
 }
 
 }  // namespace RoundSteps

@@ -4,6 +4,7 @@
 // animators and clearing the field.
 #include <functional>
 
+#include "game/shared/TypeNote.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
@@ -63,6 +64,11 @@ void ShowMiss(platform::Behaviour& owner, platform::Ref<platform::Animator> indi
 // The window and the two characters move while the round plays ("Stop" false).
 void SetBackground(platform::Animator& window, platform::Animator& boy, platform::Animator& girl,
                    bool playing);
+// A passed lane's buzz (200 ms) and its sound, in the rounds of one player's lanes.
+void FeelLanePass(TypeNote lane);
+// The week-passed effect at a check point: from the pool when the scene has one (the effect then
+// puts itself back to sleep), else a copy of `effect` under the check point.
+void ShowWeekEffect(platform::Transform& check, const platform::Ref<platform::GameObject>& effect);
 // Removes every note on the field: gone for the round at once, released at the end of the frame.
 void ClearChildren(platform::GameObject& parent);
 

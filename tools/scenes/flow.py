@@ -6,7 +6,7 @@ import layout
 from layout import (ORTHO_SIZE, ad_initiators, backdrop, button, fill, focus_marker, image, label, obj, on_click,
                     rect, singer)
 
-BUILD = ["Boot", "MHome", "Round", "Round2p", "Demo", "Progress", "Settings"]  # build indexes, Boot the first scene
+BUILD = ["Boot", "MHome", "Round", "Round2p", "Demo", "Progress", "Settings", "Practice"]  # build indexes, Boot the first scene
 HOME = "MHome"
 POLICY_URL = "https://example.com/lumbra/privacy-policy"
 UI = "UI"
@@ -106,7 +106,8 @@ def boot():
 
 # The modes, top to bottom: each one's button, caption, scene and colour.
 MODES = (("PlayOnePlayer", "One player", "Round", "#7ee08a"),
-         ("PlayTwoPlayers", "Two players", "Round2p", "#ffb35c"))
+         ("PlayTwoPlayers", "Two players", "Round2p", "#ffb35c"),
+         ("PracticeButton", "Practice", "Practice", "#9ad7ff"))
 MODE_BOX = (380, 96)
 MODE_LEAST = 72  # how short a mode's button may grow when more modes share the column
 

@@ -10,6 +10,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import demo  # noqa: E402
 import flow  # noqa: E402
+import practice  # noqa: E402
 import progress  # noqa: E402
 import round as single  # noqa: E402
 import round2p as double  # noqa: E402
@@ -17,7 +18,7 @@ import settings  # noqa: E402
 
 # Each scene's writer, and the modules whose templates and assets go into content/resources.
 SCENES = {"Boot": flow.boot, "MHome": flow.home, "Round": single.scene, "Round2p": double.scene,
-          "Demo": demo.scene, "Progress": progress.scene, "Settings": settings.scene}
+          "Demo": demo.scene, "Progress": progress.scene, "Settings": settings.scene, "Practice": practice.scene}
 RESOURCES = [single, double, demo]
 
 

@@ -186,14 +186,14 @@ def home_screen(subtitle="Pick a song", entry_type="SongItem", touch="Tap a song
 LANE_KEYS = ("D", "F", "J", "K")
 
 
-def lane_buttons():
+def lane_buttons(controller=UI_CONTROLLER):
     """Clear buttons over the lanes' arrows: a tap anywhere on a lane's column near its check
     point judges that lane. Each shows its key at the bottom of its column."""
     def lane_button(index, lane):
         x = (index - 1.5) * LANE_SPACING * UNITS
         y = CHECK_HEIGHT * UNITS
         return obj(lane, [rect(pos=(x, y), size=BUTTON_SIZE), image(color="#ffffff00", raycast=True),
-                          lane_press(UI, UI_CONTROLLER, f"OnClick_{lane}")], [key_cap(LANE_KEYS[index], y)])
+                          lane_press(UI, controller, f"OnClick_{lane}")], [key_cap(LANE_KEYS[index], y)])
     return obj("ButtonPanel", [rect(pos=(LANE_PANEL_X, 0), size=LANE_PANEL)],
                [lane_button(i, lane) for i, lane in enumerate(LANES)], active=False)
 

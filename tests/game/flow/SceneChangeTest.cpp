@@ -80,7 +80,7 @@ TEST_F(SceneChange, AnUnknownBuildIndexIsOneErrorAndThePlayerStaysHome) {
     EXPECT_EQ(scene(), "MHome");
     EXPECT_FALSE(panel().gameObject().activeSelf()) << "the panel goes away again";
     EXPECT_EQ(count("log", "level", "error"), 1);
-    EXPECT_EQ(count("log", "text", "cannot load scene 42: the build list has 7 scenes"), 1);
+    EXPECT_EQ(count("log", "text", "cannot load scene 42: the build list has 8 scenes"), 1);
     click("PlayTwoPlayers");
     EXPECT_TRUE(runUntilScene("Round2p")) << "the other button still works";
 }
