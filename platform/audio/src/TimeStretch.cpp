@@ -11,13 +11,13 @@
 
 namespace platform {
 
+#ifdef LUMBRA_TIME_STRETCH
+
 namespace {
 
 constexpr std::size_t kPieceFrames = kSampleRate;
 
 }  // namespace
-
-#ifdef LUMBRA_TIME_STRETCH
 
 struct TimeStretch::Engine {
     explicit Engine(double tempo)
@@ -52,6 +52,8 @@ struct TimeStretch::Engine {
     }
 
     RubberBand::RubberBandStretcher band;
+    std::size_t nextFrame = 0;  // of the source, in the study and then in the stretch
+    bool studied = false;
     std::vector<float> channels[kChannels];
     const float* pointers[kChannels] = {};
 };
@@ -93,18 +95,18 @@ bool TimeStretch::Step() {
     if (!engine_) return true;
 #ifdef LUMBRA_TIME_STRETCH
     const std::size_t frames = source_->frames();
-    const std::size_t piece = std::min(kPieceFrames, frames - nextFrame_);
-    const bool last = nextFrame_ + piece >= frames;
     Engine& e = *engine_;
-    const float* const* rows = e.rows(source_->samples.data() + nextFrame_ * kChannels, piece);
-    if (!studied_) {
+    const std::size_t piece = std::min(kPieceFrames, frames - e.nextFrame);
+    const bool last = e.nextFrame + piece >= frames;
+    const float* const* rows = e.rows(source_->samples.data() + e.nextFrame * kChannels, piece);
+    if (!e.studied) {
         e.band.study(rows, piece, last);
-        nextFrame_ = last ? 0 : nextFrame_ + piece;
-        studied_ = last;
+        e.nextFrame = last ? 0 : e.nextFrame + piece;
+        e.studied = last;
         return false;
     }
     e.band.process(rows, piece, last);
-    nextFrame_ += piece;
+    e.nextFrame += piece;
     e.drain(*result_);
     return last;
 #else

@@ -35,8 +35,6 @@ private:
 
     std::shared_ptr<const PcmBuffer> source_;
     double tempo_;
-    std::size_t nextFrame_ = 0;
-    bool studied_ = false;
     std::unique_ptr<Engine> engine_;
     std::shared_ptr<PcmBuffer> result_;
 };

@@ -102,7 +102,7 @@ TEST_F(Boot, ALoadBehindTheBarRepeatsFrameForFrame) {
 
 // A finger on the first mode, and again while its round loads: the bar's panel takes the second.
 TEST_F(Boot, ATapChoosesAModeAndATapDuringTheLoadReachesNothingBelowTheBar) {
-    const GameRun run = Play("--scene MHome --seconds 3", "0.5 tap 640 370\n0.6 tap 640 370\n0.6 tap 640 485\n");
+    const GameRun run = Play("--scene MHome --seconds 3", "0.5 tap 640 327\n0.6 tap 640 327\n0.6 tap 640 420\n");
     long clicks = 0;
     for (const auto& line : run.trace) clicks += line["ev"] == "click";
     EXPECT_EQ(clicks, 1);
@@ -123,7 +123,7 @@ TEST_F(Boot, KeysChooseAModeAndEscapeComesHome) {
         if (line["ev"] == "focus" && line["path"].get<std::string>().starts_with("UI/Menu/"))
             focus.push_back(line["path"]);
     EXPECT_EQ(focus, (std::vector<std::string>{"UI/Menu/PlayOnePlayer", "UI/Menu/PlayTwoPlayers",
-                                                "UI/Menu/SoundSwitch", "UI/Menu/PlayTwoPlayers",
+                                                "UI/Menu/PracticeButton", "UI/Menu/PlayTwoPlayers",
                                                 "UI/Menu/PlayOnePlayer"}))
         << "back home, the first mode has the focus again";
     const long pressed = run.Find({{"ev", "click"}, {"path", "UI/Menu/PlayTwoPlayers"}});
