@@ -105,21 +105,15 @@ def end_game_screen():
     ], active=False)
 
 
-CONFIRM = ("InGameScreen/TapToPlayPanel", "EndGameScreen/RestartButton")
-BACK = ("EndGameScreen/ListMenuButton", "HomeScreen/Notice/CloseButton", "HomeScreen/HomeButton")
+CONFIRM = single.CONFIRM_AT_END
+BACK = single.BACK_AT_END
 
 
 def ui():
     screen = f"{UI}/InGameScreen"
     end = f"{UI}/EndGameScreen"
     return obj(UI, [canvas(ORTHO_SIZE),
-                    {"type": UI_CONTROLLER, "homeScreen": HOME, "inGameScreen": screen, "endGameScreen": end,
-                     "left": f"{screen}/ButtonPanel/Left", "up": f"{screen}/ButtonPanel/Up",
-                     "down": f"{screen}/ButtonPanel/Down", "right": f"{screen}/ButtonPanel/Right",
-                     "buttonPanel": f"{screen}/ButtonPanel", "countPanel": f"{screen}/CountPanel",
-                     "nextWeekPanel": f"{screen}/NextWeekPanel", "tapToPlayPanel": f"{screen}/TapToPlayPanel",
-                     "noteMiss": f"{screen}/CountPanel/NoteMiss", "notePass": f"{screen}/CountPanel/NotePass",
-                     "weekText": f"{screen}/CountPanel/WeekText", "buttonPanelRT": f"{screen}/ButtonPanel",
+                    {**single.screens_fields(UI_CONTROLLER), "noteMiss": f"{screen}/CountPanel/NoteMiss",
                      "weekChoice": f"{PICKER}/WeekChoice", "speedChoice": f"{PICKER}/SpeedChoice",
                      "slowerSpeeds": SLOWER, "noStretch": f"{PICKER}/NoStretch",
                      "preparing": f"{screen}/Preparing", "passedText": f"{end}/PassedText",

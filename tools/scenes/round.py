@@ -405,6 +405,23 @@ def banner_clearance(lanes):
 CONFIRM = ("InGameScreen/TapToPlayPanel", "InGameScreen/NextWeekPanel/NextWeekButton", "EndGameScreen/RestartButton")
 BACK = ("InGameScreen/NextWeekPanel/ListMenuButton", "EndGameScreen/ListMenuButton", "HomeScreen/Notice/CloseButton",
         "HomeScreen/HomeButton")
+# The same in the rounds without a next-week card.
+CONFIRM_AT_END = ("InGameScreen/TapToPlayPanel", "EndGameScreen/RestartButton")
+BACK_AT_END = ("EndGameScreen/ListMenuButton", "HomeScreen/Notice/CloseButton", "HomeScreen/HomeButton")
+
+
+def screens_fields(controller):
+    """A screen controller's fields that every round authors alike: its screens, player one's
+    lane buttons, the in-game screen's panels, the pass bar and the week label."""
+    screen = f"{UI}/InGameScreen"
+    return {"type": controller, "homeScreen": f"{UI}/HomeScreen", "inGameScreen": screen,
+            "endGameScreen": f"{UI}/EndGameScreen",
+            "left": f"{screen}/ButtonPanel/Left", "up": f"{screen}/ButtonPanel/Up",
+            "down": f"{screen}/ButtonPanel/Down", "right": f"{screen}/ButtonPanel/Right",
+            "buttonPanel": f"{screen}/ButtonPanel", "countPanel": f"{screen}/CountPanel",
+            "nextWeekPanel": f"{screen}/NextWeekPanel", "tapToPlayPanel": f"{screen}/TapToPlayPanel",
+            "notePass": f"{screen}/CountPanel/NotePass", "weekText": f"{screen}/CountPanel/WeekText",
+            "buttonPanelRT": f"{screen}/ButtonPanel"}
 
 
 def ui():

@@ -174,21 +174,13 @@ def end_game_screen():
     ], active=False)
 
 
-CONFIRM = ("InGameScreen/TapToPlayPanel", "EndGameScreen/RestartButton")
-BACK = ("EndGameScreen/ListMenuButton", "HomeScreen/Notice/CloseButton", "HomeScreen/HomeButton")
+CONFIRM = single.CONFIRM_AT_END
+BACK = single.BACK_AT_END
 
 
 def ui():
-    screen = f"{UI}/InGameScreen"
     return obj(UI, [canvas(ORTHO_SIZE),
-                    {"type": UI_CONTROLLER, "homeScreen": f"{UI}/HomeScreen", "inGameScreen": screen,
-                     "endGameScreen": f"{UI}/EndGameScreen",
-                     "left": f"{screen}/ButtonPanel/Left", "up": f"{screen}/ButtonPanel/Up",
-                     "down": f"{screen}/ButtonPanel/Down", "right": f"{screen}/ButtonPanel/Right",
-                     "buttonPanel": f"{screen}/ButtonPanel", "countPanel": f"{screen}/CountPanel",
-                     "nextWeekPanel": f"{screen}/NextWeekPanel", "tapToPlayPanel": f"{screen}/TapToPlayPanel",
-                     "notePass": f"{screen}/CountPanel/NotePass", "weekText": f"{screen}/CountPanel/WeekText",
-                     "buttonPanelRT": f"{screen}/ButtonPanel",
+                    {**single.screens_fields(UI_CONTROLLER),
                      "player1Results": f"{UI}/EndGameScreen/Player1ResultsCard/Player1Results",
                      "player2Results": f"{UI}/EndGameScreen/Player2ResultsCard/Player2Results",
                      "newBest": f"{UI}/EndGameScreen/NewBest"},
