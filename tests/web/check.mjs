@@ -10,8 +10,9 @@
 //   back        the phone's back gesture (the history's Back) is Escape: it pauses a round, and
 //               resumes it, and the page stays
 //   fullscreen  F11 and the page's button
-//   adclose     a tap on the right end of a full-screen ad's Close closes the ad; on every screen
-//               of every step, no control of the page lies over a button of the game's
+//   adclose     a tap on the right end of a full-screen ad's Close (the rewarded video's, the
+//               interstitial's) closes the ad; on every screen of every step, no control of the
+//               page lies over a button of the game's
 //   address     a bad option in the page's address, or one that makes no sense in a page, shows its
 //               line over the canvas and stops the game
 //   tabs        a second tab says that another is open and saves nothing; once the first has
@@ -281,10 +282,11 @@ const steps = {
       await traced(page, { ev: "ad", op: "closed" }, 5000)
         .catch(() => { throw new CheckFailure("a tap on the right end of the ad's Close left the ad open"); });
       expect(!(await page.evaluate(() => Boolean(document.fullscreenElement))), "the tap on the ad's Close made the page fullscreen");
-      return "a tap on the right end of the ad's Close closes it, and the page's button is not in the way";
     } finally {
       await close();
     }
+    await interstitialClose();
+    return "a tap on the right end of the Close of the rewarded video, and of the interstitial, closes the ad, and the page's button is not in the way";
   },
 
   async address() {
@@ -498,6 +500,26 @@ const steps = {
     }
   },
 };
+
+// The interstitial, AdMob's alone filled, at the first slot the pacing allows (30 s after the
+// start): a tap on the right end of its Close closes it.
+async function interstitialClose() {
+  const { browser, close } = await launch({ sound: true });
+  try {
+    const page = await atHome(browser, "ads=delay=0,orbis.init=0,admob.interstitial.fill=1,admob.rewarded.fill=0,orbis.video.fill=0");
+    await until(page, () => performance.now() > window.lumbraFirstFrame + 31000, "the ads' first 30 s did not pass", { timeout: 45000 });
+    await tap(page, await steady(page, "PlayOnePlayer"));
+    await traced(page, { ev: "ad", network: "AdMob", kind: "interstitial", op: "show" }, 10000);
+    const button = await steady(page, "AdCloseButton");
+    await picture(page, `${out}/interstitial-open.png`);
+    await tap(page, { x: button.x + button.width / 2 - 4, y: button.y });
+    await traced(page, { ev: "ad", network: "AdMob", kind: "interstitial", op: "closed" }, 5000)
+      .catch(() => { throw new CheckFailure("a tap on the right end of the interstitial's Close left it open"); });
+    expect(!(await page.evaluate(() => Boolean(document.fullscreenElement))), "the tap on the interstitial's Close made the page fullscreen");
+  } finally {
+    await close();
+  }
+}
 
 // Whether the page (reloaded or not) is the tab that saves, once it has started.
 async function owns(page, timeout = 30000) {
