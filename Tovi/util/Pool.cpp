@@ -4,19 +4,29 @@
 
 #include "Tovi/util/PoolEvent.h"
 #include "Tovi/util/String.h"
+#include "platform/core/Assert.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Instantiate.h"
 
 namespace Tovi {
 
+size_t Pool::indexOf(PoolList key) {
+    const Pool& pool = *instance();
+    const std::string name = ToString(key);
+    const auto index = static_cast<size_t>(pool.poolHolder.at(name));
+    PLATFORM_ASSERT(index < pool.poolList.size() && index < pool.initData.size() &&
+                        pool.initData[index].key == name,
+                    "a key points at its own entry and at that entry's list of copies");
+    return index;
+}
+
 std::vector<platform::Ref<platform::GameObject>>& Pool::entry(PoolList key) {
-    Pool& pool = *instance();
-    return pool.poolList.at(static_cast<size_t>(pool.poolHolder.at(ToString(key))));
+    return instance()->poolList.at(indexOf(key));
 }
 
 platform::GameObject& Pool::handOut(PoolList key, bool active) {
     Pool& pool = *instance();
-    const auto index = static_cast<size_t>(pool.poolHolder.at(ToString(key)));
+    const size_t index = indexOf(key);
     std::vector<platform::Ref<platform::GameObject>>& list = pool.poolList.at(index);
     const size_t count = list.size();
     for (size_t p = 0; p < count; ++p) {

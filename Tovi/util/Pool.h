@@ -102,6 +102,8 @@ private:
             return copy.GetComponent<T>();
         }
     }
+    // The entry's index in initData and poolList; a key the asset does not list throws.
+    static size_t indexOf(PoolList key);
     static std::vector<platform::Ref<platform::GameObject>>& entry(PoolList key);
     static platform::GameObject& handOut(PoolList key, bool active);
 };

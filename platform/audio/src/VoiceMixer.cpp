@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "ClipStream.h"
+#include "platform/core/Assert.h"
 
 namespace platform {
 namespace {
@@ -83,13 +84,17 @@ VoiceState VoiceMixer::state(VoiceId id) const {
 
 void VoiceMixer::Commit() {
     std::vector<Voice> released;
+    std::size_t playing = 0;
     {
         std::lock_guard lock(mutex_);
         for (Command& command : queued_) apply(command);
         released.swap(retired_);
+        playing = voices_.size();
     }
     queued_.clear();
     for (const Voice& voice : released) intents_.erase(voice.id);
+    PLATFORM_ASSERT(intents_.size() == playing,
+                    "after a commit the main thread's view holds the table's voices, no more and no fewer");
     for (auto& [id, intent] : intents_) {
         intent.committed = true;
         intent.frame.reset();
@@ -118,6 +123,7 @@ VoiceMixer::Voice* VoiceMixer::find(VoiceId id) {
 
 void VoiceMixer::apply(Command& command) {
     if (command.op == Op::Play) {
+        PLATFORM_ASSERT(!find(command.id), "a voice is in the table once");
         voices_.push_back(
             {command.id, std::move(command.sound), std::move(command.params), command.frame, false});
         return;
@@ -164,6 +170,7 @@ void VoiceMixer::Hold(bool held) {
 }
 
 void VoiceMixer::run(float* out, int frames) {
+    PLATFORM_ASSERT(frames >= 0, "the output moves the voices forward, never back");
     std::lock_guard lock(mutex_);
     const auto samples = static_cast<std::ptrdiff_t>(frames) * kChannels;
     if (out) std::fill(out, out + samples, 0.0f);

@@ -1,4 +1,4 @@
-#include "Assert.h"
+#include "platform/core/Assert.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "platform/core/Assert.h"
 #include "platform/core/Log.h"
 #include "platform/render/Texture.h"
 
@@ -28,10 +29,14 @@ TextureUploads::Upload* TextureUploads::entry(const std::shared_ptr<const Textur
         return nullptr;
     }
     SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
-    return &uploads_.emplace(texture.get(), Upload{texture, made}).first->second;
+    const auto [placed, fresh] = uploads_.emplace(texture.get(), Upload{texture, made});
+    PLATFORM_ASSERT(fresh, "a texture has one copy in a renderer");
+    return &placed->second;
 }
 
 bool TextureUploads::upload(Upload& upload, const Texture& texture, int rows) {
+    PLATFORM_ASSERT(upload.source.lock().get() == &texture, "a copy takes the rows of its own texture");
+    PLATFORM_ASSERT(upload.rows < texture.height(), "rows go only to a copy that is not whole yet");
     SDL_Surface* pixels = texture.pixels();
     const int left = texture.height() - upload.rows;
     const int count = rows > 0 ? std::min(rows, left) : left;
@@ -64,6 +69,8 @@ void TextureUploads::DropUnused() {
         SDL_DestroyTexture(entry.second.texture);
         return true;
     });
+    for ([[maybe_unused]] const auto& [key, upload] : uploads_)
+        PLATFORM_ASSERT(upload.source.lock().get() == key, "a copy is listed under its own texture");
 }
 
 void TextureUploads::Ahead(const std::vector<std::shared_ptr<const Texture>>& textures) {

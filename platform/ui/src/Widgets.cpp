@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/Assert.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Screen.h"
@@ -41,6 +42,8 @@ void WidgetList::Refresh() {
         listedAtHierarchy_ = hierarchy;
     }
     for (Laid& laid : canvases_) {
+        PLATFORM_ASSERT(laid.canvas->isActiveAndEnabled() && laid.canvas->isRootCanvas(),
+                        "a listed canvas is a live root canvas until a change lists the canvases again");
         // The canvas stands over the screen, or in front of its camera: either moving lays it out.
         const Camera* camera = laid.canvas->camera();
         const Vec3 cameraAt = camera ? camera->transform().position() : Vec3{};

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "../core/LogCapture.h"
+#include "BrokenInvariant.h"
 #include "CaseName.h"
 #include "Tovi/util/Pool.h"
 #include "Tovi/util/PoolManager.h"
@@ -239,6 +240,17 @@ TEST_F(ObjectPool, AKeyTheAssetDoesNotListIsNotFound) {
     EXPECT_THROW(Pool::CollectPool<GameObject>(PoolList::DameNumber, 1, [](GameObject*) { return false; }),
                  std::out_of_range);
     EXPECT_THROW(Pool::GetPool<GameObject>(static_cast<PoolList>(42), true), std::out_of_range);
+}
+
+using BrokenPool = InvariantCheck<ObjectPool>;
+
+TEST_F(BrokenPool, AKeyPointingAtAnotherEntry) {
+    EXPECT_DEATH(
+        {
+            Pool::instance()->poolHolder["DragonBullet"] = 0;
+            Pool::GetPool<GameObject>(PoolList::DragonBullet, true);
+        },
+        "its own entry");
 }
 
 TEST_F(ObjectPool, WithoutAManagerACopyComesIntoUseAndTheReportFails) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "AudioTestSupport.h"
+#include "BrokenInvariant.h"
 #include "CaseName.h"
 
 namespace platform::audio_test {
@@ -262,6 +263,17 @@ TEST(VoiceMixerTest, ASoundOfNoFramesMakesNoVoice) {
     mixer.Pause(kNoVoice);
     mixer.Commit();
     EXPECT_FALSE(mixer.state(kNoVoice).playing);
+}
+
+TEST_F(BrokenInvariant, AnOutputMovingTheVoicesBack) {
+    EXPECT_DEATH(
+        {
+            VoiceMixer mixer;
+            mixer.Play(Constant(100, 0.5f), {});
+            mixer.Commit();
+            mixer.Skip(-1);
+        },
+        "never back");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "BrokenInvariant.h"
 #include "Recorder.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -46,18 +47,7 @@ TEST(LifecycleHold, ACopyThatThrowsLeavesTheLifecycleRunning) {
     EXPECT_EQ(journal(), (std::vector<std::string>{"r.Awake", "r.OnEnable"})) << "objects made later come alive";
 }
 
-// The engine checks its own invariants in debug builds: a broken one stops the program at once,
-// naming what it means.
-class BrokenInvariant : public ::testing::Test {
-protected:
-    void SetUp() override {
-#ifdef NDEBUG
-        GTEST_SKIP() << "the engine checks its invariants in debug builds only";
-#endif
-        GTEST_FLAG_SET(death_test_style, "threadsafe");
-    }
-};
-
+// The engine checks its own invariants in debug builds (BrokenInvariant.h).
 TEST_F(BrokenInvariant, AFrameStartedFromInsideAFrame) {
     EXPECT_DEATH(
         {

@@ -1,8 +1,8 @@
 #pragma once
-// Checks of the engine's own invariants. In debug builds (NDEBUG not defined) a broken one
-// writes the condition, where it is and what it means to standard error, then aborts: a broken
-// invariant is a fault of the code, never of the content or the player. Optimized builds leave
-// the checks out.
+// Checks of invariants of the engine's modules and of the framework's own bookkeeping. In debug
+// builds (NDEBUG not defined) a broken one writes the condition, where it is and what it means to
+// standard error, then aborts: a broken invariant is a fault of the code, never of the content or
+// the player, which get their one-line errors instead. Optimized builds leave the checks out.
 
 namespace platform::detail {
 
