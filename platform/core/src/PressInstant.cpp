@@ -6,24 +6,35 @@
 #include "platform/core/Time.h"
 
 namespace platform {
-namespace {
-thread_local std::optional<double> delivering;
-}  // namespace
 
-PressInstant::PressInstant(double instant) : previous_(delivering) {
-    delivering = instant;
+thread_local std::optional<PressInstant::Delivery> PressInstant::delivering_;
+
+PressInstant::PressInstant(double instant) : previous_(delivering_) {
+    delivering_ = Delivery{instant, std::nullopt};
+}
+
+PressInstant::PressInstant(RealAge age) : previous_(delivering_) {
+    const Clock& clock = Engine::current().clock();
+    const double ago = clock.unscaledDeltaTime > 0 ? std::clamp(age.seconds, 0.0, clock.unscaledDeltaTime) : 0;
+    delivering_ = Delivery{RealSecondsAgo(age.seconds), clock.realtime - ago};
 }
 
 PressInstant::~PressInstant() {
-    delivering = previous_;
+    delivering_ = previous_;
 }
 
 std::optional<double> PressInstant::Given() {
-    return delivering;
+    if (!delivering_) return std::nullopt;
+    return delivering_->instant;
 }
 
 double PressInstant::Current() {
-    return delivering.value_or(Time::timeAsDouble());
+    return delivering_ ? delivering_->instant : Time::timeAsDouble();
+}
+
+double PressInstant::CurrentRealtime() {
+    if (delivering_ && delivering_->realtime) return *delivering_->realtime;
+    return Time::realtimeAsDouble();
 }
 
 // The step's game time spreads evenly over its real time; a step whose real time was capped

@@ -162,7 +162,7 @@ void Script::run(Engine& engine, ScriptInput* input, const ScriptCommand& c) {
     }
     // A line's press happened at the line's own time, however late in the frame it comes.
     std::optional<PressInstant> at;
-    if (isPlayerInput(c.verb)) at.emplace(PressInstant::RealSecondsAgo(engine.clock().runtime - c.at));
+    if (isPlayerInput(c.verb)) at.emplace(PressInstant::RealAge{engine.clock().runtime - c.at});
     if (c.verb == "click") {
         GameObject* target = engine.FindByPathSuffix(c.args[0]);
         if (!target)

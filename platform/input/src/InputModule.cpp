@@ -110,7 +110,7 @@ void InputModule::BeginFrame() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         const auto age = static_cast<Sint32>(now - event.common.timestamp);
-        const PressInstant at(PressInstant::RealSecondsAgo(age / 1000.0));
+        const PressInstant at(PressInstant::RealAge{age / 1000.0});
         HandleEvent(event);
     }
 }
@@ -217,15 +217,21 @@ void InputModule::Drag(float x1, float y1, float x2, float y2, double seconds) {
     mousePosition_ = fromTopLeft(x1, y1);
     pointerPlaced_ = true;
     const int pointer = fingers_.Down(scriptTouch, kDragFinger);
-    drag_ = ScriptDrag{mousePosition_, fromTopLeft(x2, y2), engine_.clock().runtime, seconds, pointer};
+    // It starts at its line's own instant, however late in the frame the line comes.
+    const double late = engine_.clock().realtime - PressInstant::CurrentRealtime();
+    drag_ = ScriptDrag{mousePosition_, fromTopLeft(x2, y2), engine_.clock().runtime - late, seconds, pointer};
     events_.Press(pointer, mousePosition_);
     advanceDrag();
 }
 
 void InputModule::advanceDrag() {
     const ScriptDrag& drag = *drag_;
-    const double done = drag.seconds > 0 ? (engine_.clock().runtime - drag.start) / drag.seconds : 1;
+    const double now = engine_.clock().runtime;
+    const double done = drag.seconds > 0 ? (now - drag.start) / drag.seconds : 1;
     const float share = static_cast<float>(std::clamp(done, 0.0, 1.0));
+    // The finger is where the drag has got to at the frame, or at its end when that came
+    // earlier in the step: the move (and the lift) happened then.
+    const PressInstant instant(PressInstant::RealAge{now - std::min(now, drag.start + drag.seconds)});
     const Vec2 at{drag.from.x + (drag.to.x - drag.from.x) * share, drag.from.y + (drag.to.y - drag.from.y) * share};
     if (share > 0) {
         mousePosition_ = at;

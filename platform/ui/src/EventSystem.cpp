@@ -8,6 +8,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Pointer.h"
+#include "platform/core/PressInstant.h"
 #include "platform/core/Screen.h"
 #include "platform/core/Trace.h"
 #include "platform/ui/Canvas.h"
@@ -114,7 +115,7 @@ void EventSystem::Release(int pointerId, Vec2 screenPoint) {
     tracePointer("release", pointerId, screenPoint, component);
     if (held.dragging) {
         if (ScrollList* list = held.list.get(); list && list->isActiveAndEnabled())
-            list->Fling(releaseSpeed(held, engine_.clock().realtime, list->rowPixels()));
+            list->Fling(releaseSpeed(held, PressInstant::CurrentRealtime(), list->rowPixels()));
         return;
     }
     if (!component || !component->isActiveAndEnabled()) return;
@@ -149,6 +150,8 @@ void EventSystem::Move(int pointerId, Vec2 screenPoint) {
     ScrollList* list = it == held_.end() ? nullptr : it->second.list.get();
     if (!list || !list->isActiveAndEnabled()) return;
     Held& held = it->second;
+    // The drag's speed goes by the moments the pointer moved, not by the frames that bring the moves.
+    const double now = PressInstant::CurrentRealtime();
     if (!held.dragging) {
         if (std::abs(screenPoint.y - held.position.y) < kDragPixels) return;
         Component* handler = held.handler.get();
@@ -156,9 +159,8 @@ void EventSystem::Move(int pointerId, Vec2 screenPoint) {
         if (handler && handler->isActiveAndEnabled()) handlerOf(handler)->OnPointerUp(event);
         held.dragging = true;
         held.dragFrom = held.position.y;
-        held.recent.push_back({engine_.clock().realtime, held.position.y});
+        held.recent.push_back({now, held.position.y});
     }
-    const double now = engine_.clock().realtime;
     held.recent.push_back({now, screenPoint.y});
     while (held.recent.size() > 2 && held.recent[1].at < now - kSpeedWindow) held.recent.pop_front();
     // Screen y grows upwards: dragging up brings the rows below into view.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "InputTestSupport.h"
+#include "platform/core/Script.h"
 #include "platform/ui/ScrollList.h"
 
 namespace inputtest {
@@ -88,6 +89,27 @@ TEST_F(Scroll, FingerDraggedUpBringsTheRowsBelowWithoutClickingWhatItPressed) {
     Send(Finger(SDL_FINGERMOTION, 4, {topRow.x, topRow.y + 5}));
     Send(Finger(SDL_FINGERUP, 4, {topRow.x, topRow.y + 5}));
     EXPECT_EQ(clicks, Names{"Row2"}) << "a wobble is still a tap";
+}
+
+// Frames of a tenth of a second, and a script's drags that start and end between them: the press
+// comes at the line's moment, every move at the frame that makes it, and the lift at the drag's
+// end, however late the frame that delivers it.
+TEST_F(Scroll, AScriptedDragPressesMovesAndLiftsAtItsOwnMoments) {
+    const double begun = engine.clock().time;
+    Script script = Script::Parse("0.15 drag 500 370 500 374 0.2\n0.55 drag 500 370 500 100 0.2\n", "drags.script");
+    for (int frame = 0; frame < 9; ++frame) {
+        engine.Step(0.1);
+        script.RunDue(engine, input);
+    }
+    ASSERT_EQ(rows[0]->seen, (Names{"down 0", "up 0", "click 0", "down 0", "up 0"}));
+    // The second drag moves 90 pixels as its line comes, a frame after its press: a drag at once.
+    const std::vector<double> expected = {0.15, 0.35, 0.35, 0.55, begun + 0.6};
+    ASSERT_EQ(rows[0]->instants.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        ASSERT_TRUE(rows[0]->instants[i]) << rows[0]->seen[i] << " came with no instant";
+        EXPECT_NEAR(*rows[0]->instants[i], expected[i], 1e-6) << rows[0]->seen[i];
+    }
+    EXPECT_GE(list->first(), 2) << "the second drag scrolled";
 }
 
 TEST_F(Scroll, MouseDraggedDownBringsTheRowsAbove) {

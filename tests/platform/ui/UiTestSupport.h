@@ -5,12 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "TraceLines.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/PressInstant.h"
 #include "platform/core/Screen.h"
 #include "platform/core/Trace.h"
 #include "platform/render/OffscreenTarget.h"
@@ -26,22 +28,30 @@ namespace uitest {
 
 using namespace platform;
 
-// A button that writes down the events it gets, and passes them on to the standard handling.
+// A button that writes down the events it gets, each with the instant it was delivered with, and
+// passes them on to the standard handling.
 class RecordingButton : public Button {
 public:
     void OnPointerDown(PointerEvent& event) override {
-        seen.push_back("down " + std::to_string(event.pointerId));
+        note("down", event);
         Button::OnPointerDown(event);
     }
     void OnPointerUp(PointerEvent& event) override {
-        seen.push_back("up " + std::to_string(event.pointerId));
+        note("up", event);
         Button::OnPointerUp(event);
     }
     void OnPointerClick(PointerEvent& event) override {
-        seen.push_back("click " + std::to_string(event.pointerId));
+        note("click", event);
         Button::OnPointerClick(event);
     }
     std::vector<std::string> seen;
+    std::vector<std::optional<double>> instants;
+
+private:
+    void note(const std::string& what, const PointerEvent& event) {
+        seen.push_back(what + " " + std::to_string(event.pointerId));
+        instants.push_back(PressInstant::Given());
+    }
 };
 
 class UiFixture : public ::testing::Test, public platform::test::TraceLines {

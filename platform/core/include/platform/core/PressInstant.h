@@ -10,8 +10,16 @@ namespace platform {
 
 class PressInstant {
 public:
+    // How long before the frame's clock was read the press happened, in real time.
+    struct RealAge {
+        double seconds;
+    };
+
     // For as long as it lives, the presses delivered happened at `instant`; scopes nest.
     explicit PressInstant(double instant);
+    // The same at the moment `age` before the frame's clock was read, kept within the frame's
+    // step as RealSecondsAgo keeps it, on both clocks.
+    explicit PressInstant(RealAge age);
     ~PressInstant();
     PressInstant(const PressInstant&) = delete;
     PressInstant& operator=(const PressInstant&) = delete;
@@ -20,6 +28,9 @@ public:
     static std::optional<double> Given();
     // The same, with the frame's time outside a delivery.
     static double Current();
+    // The same on the real clock (Time::realtimeAsDouble): the frame's real time outside a
+    // delivery given by its age, or for a press given by its game time alone.
+    static double CurrentRealtime();
 
     // The game time of a moment `realSeconds` of real time before the frame's clock was read,
     // kept within the frame's step: what came before the step (a pause, a long hitch) counts
@@ -27,7 +38,12 @@ public:
     static double RealSecondsAgo(double realSeconds);
 
 private:
-    std::optional<double> previous_;
+    struct Delivery {
+        double instant;
+        std::optional<double> realtime;
+    };
+    static thread_local std::optional<Delivery> delivering_;
+    std::optional<Delivery> previous_;
 };
 
 }  // namespace platform

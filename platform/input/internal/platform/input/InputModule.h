@@ -24,8 +24,9 @@
 // BUTTON N` the button of player N's pad, whether or not a pad is plugged in. A headless run has
 // no SDL events, and the script still works.
 //
-// Every press is delivered with the instant it happened (PressInstant.h): an event's, by SDL's
-// timestamp of it; a script line's, by the line's own time.
+// Every press, move and release is delivered with the instant it happened (PressInstant.h): an
+// event's, by SDL's timestamp of it; a script line's, by the line's own time; a scripted drag's
+// moves at their frames' time and its lift at the drag's end.
 #include <array>
 #include <cstdint>
 #include <functional>
