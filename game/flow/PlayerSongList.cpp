@@ -1,5 +1,6 @@
 #include "game/flow/PlayerSongList.h"
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <cstdio>
@@ -9,7 +10,6 @@
 #include "game/flow/PlayerSongs.h"
 #include "game/flow/SongItem.h"
 #include "game/progress/PlayerProgress.h"
-#include "platform/audio/AudioClip.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Instantiate.h"
@@ -27,10 +27,6 @@ std::string idOf(int number) {
     char text[16];
     std::snprintf(text, sizeof text, "%02d", number);
     return text;
-}
-
-std::shared_ptr<platform::AudioClip> clipOf(const std::filesystem::path& file) {
-    return file.empty() ? nullptr : std::make_shared<platform::AudioClip>(file.string(), file);
 }
 
 // The navigation of the screen the list is on.
@@ -98,8 +94,11 @@ void PlayerSongList::Update() {
         return;
     }
     using Clock = std::chrono::steady_clock;
-    const Clock::time_point until =
-        Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kSecondsPerFrame));
+    auto after = [](Clock::time_point from, double seconds) {
+        return from + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+    };
+    const Clock::time_point until = std::min(after(Clock::now(), kSecondsPerFrame),
+                                             after(gameObject().engine().frameStarted(), kFrameWorkSeconds));
     while (addNext(false) && Clock::now() < until) {
     }
 }
@@ -123,8 +122,11 @@ bool PlayerSongList::addNext(bool wait) {
     entry->songKey = OwnSongKey(song.inst.filename().string(), unknown ? 0 : bytes);
     entry->isLock = false;
     showPlay(copy);
-    entry->instClip = clipOf(song.inst);
-    entry->voiceClip = clipOf(song.voice);
+    // The copy's clips are the entry's it was made from: its own come when it is picked.
+    entry->instClip = nullptr;
+    entry->voiceClip = nullptr;
+    entry->instFile = song.inst.string();
+    entry->voiceFile = song.voice.string();
     last_ = entry;
     return true;
 }

@@ -95,12 +95,24 @@ void SongItem::OnClick_Play() {
 
 std::vector<std::string> SongItem::tracks() const {
     std::vector<std::string> files;
+    if (!instFile.empty()) {
+        for (const std::string* file : {&instFile, &voiceFile})
+            if (!file->empty()) files.push_back(*file);
+        return files;
+    }
     for (const auto* clip : {instClip.get(), voiceClip.get()})
         if (clip) files.push_back(clip->path());
     return files;
 }
 
 void SongItem::startSong() {
+    if (!instFile.empty() && !instClip) {
+        auto clipOf = [](const std::string& file) {
+            return file.empty() ? nullptr : std::make_shared<platform::AudioClip>(file, file);
+        };
+        instClip = clipOf(instFile);
+        voiceClip = clipOf(voiceFile);
+    }
     RoundScreens& round = screens();
     round.pickedSong = {songKey.empty() ? iD : songKey, nameSong};
     round.StartSong(instClip, voiceClip);

@@ -33,6 +33,10 @@ public:
     // How the player's progress knows the song: the id for a shipped song (when empty), else
     // see OwnSongKey.
     std::string songKey;
+    // A player's own song reads its tracks from these files (the voice's may be empty), made
+    // into clips only when the song is picked: a list of thousands holds no clips.
+    std::string instFile;
+    std::string voiceFile;
 
     static auto fieldList() {
         using namespace platform::reflect;

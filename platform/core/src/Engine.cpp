@@ -207,6 +207,7 @@ void Engine::Step(double realDelta) {
         heldStep(realDelta);
         return;
     }
+    if (scenes_.preparationBudget().seconds > 0) frameStarted_ = std::chrono::steady_clock::now();
     clock_.Advance(realDelta);
     routines_.currentFrame = clock_.frameCount;
     routines_.time = clock_.time;

@@ -48,6 +48,9 @@ GameObject& Engine::copyTree(const GameObject& original, Transform* parent, Copy
     copy.transform().localPosition(original.transform().localPosition());
     copy.transform().localRotation(original.transform().localRotation());
     copy.transform().localScale(original.transform().localScale());
+    // Lists of the size they end at: a list of thousands of copies holds no spare room.
+    copy.components_.reserve(original.components_.size());
+    copy.transform_.children_.reserve(original.transform_.children_.size());
     for (const auto& component : original.components()) {
         const TypeInfo* type = TypeRegistry::instance().Find(typeid(*component));
         if (!type || !type->createComponent) {

@@ -2,6 +2,7 @@
 // Components: what a scene object is made of. Behaviours add an enabled flag, resumable
 // routines and named delayed calls. The engine calls the lifecycle hooks at fixed moments.
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -103,22 +104,25 @@ constexpr unsigned FrameHooksOf() {
 
 // dynamic_cast<T*>(component), asked of the language once per kind of component and remembered:
 // where a T lies in a component depends only on the component's own type, and game code looks
-// components up every frame.
+// components up every frame. The answers sit in a small table by type, of plain values so that
+// reaching it costs no thread-local set-up; two types that share a slot take turns.
 template <class T>
 T* ComponentCast(Component* component) {
     if (!component) return nullptr;
     struct Known {
         const std::type_info* type;
-        bool isT;
         std::ptrdiff_t offset;  // from the component to its T
+        bool isT;
     };
-    static thread_local std::vector<Known> known;
+    constexpr std::size_t kSlots = 64;
+    static thread_local Known known[kSlots];
     const std::type_info* type = &typeid(*component);
+    const auto key = reinterpret_cast<std::uintptr_t>(type);
+    Known& slot = known[((key >> 4) ^ (key >> 10)) % kSlots];
     auto* bytes = reinterpret_cast<char*>(component);
-    for (const Known& k : known)
-        if (k.type == type) return k.isT ? reinterpret_cast<T*>(bytes + k.offset) : nullptr;
+    if (slot.type == type) return slot.isT ? reinterpret_cast<T*>(bytes + slot.offset) : nullptr;
     T* found = dynamic_cast<T*>(component);
-    known.push_back({type, found != nullptr, found ? reinterpret_cast<char*>(found) - bytes : 0});
+    slot = {type, found ? reinterpret_cast<char*>(found) - bytes : 0, found != nullptr};
     return found;
 }
 

@@ -2,6 +2,7 @@
 // The engine: owns every scene object, runs the lifecycle and the frame loop, and hosts the
 // modules (input, physics, render, audio) that plug into fixed steps of the frame.
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -60,6 +61,9 @@ public:
     void Step(double realDelta);
 
     Clock& clock() { return clock_; }
+    // When this frame began on the steady clock, where scenes load by real time (with a window),
+    // so that work spread over frames can keep each frame short; never read on fixed steps.
+    std::chrono::steady_clock::time_point frameStarted() const { return frameStarted_; }
     Routines& routines() { return routines_; }
     SceneManager& scenes() { return scenes_; }
 
@@ -219,6 +223,7 @@ private:
         const Scene* active;
     };
     mutable std::vector<Found> found_;
+    std::chrono::steady_clock::time_point frameStarted_;
     std::vector<std::shared_ptr<EngineModule>> modules_;
     // Unique to this engine's current set of modules among all engines of the process.
     std::uint64_t modulesVersion_;
