@@ -120,13 +120,14 @@ void PlayerSongs::scan(const std::vector<fs::path>& folders) {
         Found listing;
         const std::vector<fs::path> files = oggFiles(folder, listing.lines);
         if (!listing.lines.empty()) found(std::move(listing));
-        std::map<std::string, fs::path> byStem;
-        for (const fs::path& file : files) byStem[file.stem().string()] = file;
+        // Into `files`, which stays as it is: thousands of songs are not listed twice.
+        std::map<std::string, const fs::path*> byStem;
+        for (const fs::path& file : files) byStem[file.stem().string()] = &file;
         auto partner = [&](const std::string& stem, std::string_view from,
                            std::string_view to) -> const fs::path* {
             if (!endsWith(stem, from)) return nullptr;
             const auto it = byStem.find(stem.substr(0, stem.size() - from.size()) + std::string(to));
-            return it == byStem.end() ? nullptr : &it->second;
+            return it == byStem.end() ? nullptr : it->second;
         };
         for (const fs::path& file : files) {
             if (stopping()) break;
