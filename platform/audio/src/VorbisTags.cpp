@@ -161,11 +161,18 @@ VorbisTags ReadVorbisTags(std::string_view bytes, bool whole) {
 }
 
 VorbisTags ReadVorbisTags(const std::filesystem::path& file) {
-    std::string bytes(kMaxHeaderBytes, '\0');
+    // Grown as the file goes on, up to the limit: a small song's read touches no more memory
+    // than it holds.
+    constexpr std::size_t kFirstRead = std::size_t{64} << 10;
+    std::string bytes(std::min(kFirstRead, kMaxHeaderBytes), '\0');
     std::size_t got = 0;
     try {
         const int fd = OpenRegularFile(file);
-        while (got < bytes.size()) {
+        for (;;) {
+            if (got == bytes.size()) {
+                if (bytes.size() == kMaxHeaderBytes) break;
+                bytes.resize(std::min(bytes.size() * 2, kMaxHeaderBytes), '\0');
+            }
             const ssize_t read = ::read(fd, bytes.data() + got, bytes.size() - got);
             if (read < 0 && errno == EINTR) continue;
             if (read <= 0) {
