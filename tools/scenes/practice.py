@@ -46,8 +46,9 @@ def picker():
         small_button("WeekPlus", f"{PICKER}/WeekPlus", "+", "OnClick_WeekPlus", (190, -140)),
         label("SpeedChoice", "Speed 1x", anchor=(0.5, 1), pos=(-330, -230), box=(200, 60), size=28, color="#ffcf5a"),
         obj("SlowerSpeeds", [fill()], [speed_button("Speed050", "0.5x", -150), speed_button("Speed075", "0.75x", 20)]),
-        label("NoStretch", "Slower speeds need the desktop game", anchor=(0.5, 1), pos=(-65, -230), box=(320, 60),
-              size=20, color="#d8ccff", active=False),
+        # Under the speeds, clear of the song list.
+        label("NoStretch", "Slower speeds need the desktop game: here songs play at 1x", anchor=(0.5, 1),
+              pos=(0, -290), box=(700, 40), size=22, color="#d8ccff", active=False),
         speed_button("Speed100", "1x", 190, path=PICKER),
     ])
 
