@@ -21,7 +21,9 @@ constexpr std::size_t kPieceFrames = kSampleRate;
 
 struct TimeStretch::Engine {
     explicit Engine(double tempo)
-        : band(kSampleRate, kChannels, RubberBand::RubberBandStretcher::OptionProcessOffline, 1 / tempo) {
+        : band(kSampleRate, kChannels,
+               RubberBand::RubberBandStretcher::OptionProcessOffline | RubberBand::RubberBandStretcher::OptionThreadingNever,
+               1 / tempo) {
         band.setMaxProcessSize(kPieceFrames);
     }
 

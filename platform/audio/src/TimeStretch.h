@@ -1,8 +1,8 @@
 #pragma once
 // Plays a decoded sound slower or faster with its pitch kept (Rubber Band's offline time
-// stretch: a study of the whole sound, then its processing), a piece at a time, so that the
-// streaming thread (or a browser page's frame) can keep its streams fed between pieces. A build
-// without the library (the web page) stretches nothing.
+// stretch: a study of the whole sound, then its processing, on the caller's thread alone), a
+// piece at a time, so that the streaming thread (or a browser page's frame) can keep its streams
+// fed between pieces. A build without the library (the web page) stretches nothing.
 #include <cstdint>
 #include <memory>
 

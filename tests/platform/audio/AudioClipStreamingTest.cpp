@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "AudioSceneSupport.h"
+#include "TemporaryDirectory.h"
 
 namespace platform::audio_test {
 namespace {
@@ -107,6 +108,30 @@ TEST_F(DeviceStreamingTest, ASongsTwoTracksStreamTogetherFromTheirFirstSample) {
     voice.Stop();
     engine_.Step(0.005);
     EXPECT_FALSE(instrumental.isPlaying());
+    EXPECT_TRUE(log_.of(LogLevel::Error).empty());
+}
+
+// The practice round's slowed songs: stretched on the streaming thread while the frames go on,
+// then played from their start at their stretched length.
+TEST_F(DeviceStreamingTest, ASlowedClipIsStretchedOnTheStreamingThreadAndThenPlays) {
+    ASSERT_EQ(AudioSystem::output(), AudioOutput::Device);
+    const test::TemporaryDirectory content;
+    WriteWav(content.path() / "tone.wav", kSampleRate, 2, 3 * kSampleRate,
+             [](int i) { return static_cast<std::int16_t>(i % 100 < 50 ? 8192 : -8192); });
+    const auto slowed = std::make_shared<AudioClip>("tone.wav", content.path() / "tone.wav")->Stretched(0.75);
+    EXPECT_EQ(slowed->samples(), 4u * kSampleRate) << "known before it is made";
+    slowed->Prepare();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!slowed->ready() && std::chrono::steady_clock::now() < deadline) Play(0.02);
+    ASSERT_TRUE(slowed->ready());
+    AudioSource& source = *GameObject::Create("Slowed").AddComponent<AudioSource>();
+    source.clip(slowed);
+    source.Play();
+    engine_.Step(0.005);
+    Play(0.2);
+    EXPECT_TRUE(source.isPlaying());
+    EXPECT_GT(source.time(), 0.05f);
+    EXPECT_EQ(slowed->pcm()->frames(), 4u * kSampleRate);
     EXPECT_TRUE(log_.of(LogLevel::Error).empty());
 }
 
