@@ -58,8 +58,9 @@ async function startRound(page, mode) {
 }
 
 // Song 03, locked, unlocked by its rewarded video watched to the end (needs ads that load at once
-// and a short video: quickAds), which starts it.
-const quickAds = "ads=delay=0,orbis.init=0,video=1";
+// and a short video, and every load filled, as the simulated networks otherwise fill by chance:
+// quickAds), which starts it.
+const quickAds = "ads=delay=0,fill=1,orbis.init=0,video=1";
 async function unlockSong03(page) {
   await tap(page, "PlayOnePlayer");
   await traced(page, { ev: "scene", name: "Round" });
