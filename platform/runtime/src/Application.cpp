@@ -10,9 +10,6 @@
 #include <thread>
 
 #include <SDL.h>
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 #include "platform/ads/AdsModule.h"
 #include "platform/audio/AudioModule.h"
 
@@ -374,12 +371,6 @@ int runMain(int argc, char** argv, std::filesystem::path defaultContent, std::fu
 
 int RunMain(int argc, char** argv, std::filesystem::path defaultContent,
             std::function<void()> registerTypes) {
-#ifdef __GLIBC__
-    // Decoded images are large blocks let go of once uploaded, on the decoders' threads: given
-    // their own mappings they go back to the system when freed, instead of staying in the heaps
-    // that grew for them (the allocator would otherwise raise this bound after the first).
-    mallopt(M_MMAP_THRESHOLD, 256 << 10);
-#endif
     const int status = runMain(argc, argv, std::move(defaultContent), std::move(registerTypes));
 #ifdef __EMSCRIPTEN__
     if (status != 0) PageHooks::Stopped();
