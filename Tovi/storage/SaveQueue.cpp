@@ -1,5 +1,6 @@
 #include "Tovi/storage/SaveQueue.h"
 
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
@@ -8,6 +9,8 @@
 #include <system_error>
 #include <thread>
 #include <vector>
+
+#include "platform/core/Worker.h"
 
 namespace Tovi::SaveQueue {
 
@@ -37,8 +40,15 @@ struct Writes {
     int running = 0;
     std::mutex writing;  // one file operation at a time
     std::vector<std::function<void()>> reports;
-    // Whether `reports` holds any: a frame with none to deliver takes no lock.
+    // Whether `reports` or `waiting` hold any: a frame with none to deliver takes no lock.
     std::atomic<bool> reported{false};
+    // Writes kept for the next frame while work keeps step with the frames.
+    struct Waiting {
+        std::string file;
+        std::uint64_t number;
+        std::function<void()> write;
+    };
+    std::vector<Waiting> waiting;
 };
 
 // Never destroyed: a write may still be running while the process ends after a crash.
@@ -66,6 +76,24 @@ void finished(Writes& all) {
     all.idle.notify_all();
 }
 
+// The writes kept for this frame, run one after another on a worker while the caller waits:
+// of several for one file only the last, so that every run writes and reports the same.
+void runWaiting(Writes& all) {
+    std::vector<Writes::Waiting> batch;
+    {
+        std::lock_guard lock(all.mutex);
+        batch.swap(all.waiting);
+    }
+    if (batch.empty()) return;
+    platform::RunOnWorker([&] {
+        for (std::size_t i = 0; i < batch.size(); ++i) {
+            const bool overtaken = std::any_of(batch.begin() + static_cast<std::ptrdiff_t>(i) + 1, batch.end(),
+                                               [&](const Writes::Waiting& later) { return later.file == batch[i].file; });
+            if (!overtaken) run(all, batch[i].file, batch[i].number, batch[i].write);
+        }
+    });
+}
+
 }  // namespace
 
 void Post(const std::string& file, std::function<void()> write) {
@@ -74,6 +102,11 @@ void Post(const std::string& file, std::function<void()> write) {
     {
         std::lock_guard lock(all.mutex);
         number = ++all.posted;
+        if (platform::WorkInStep()) {
+            all.waiting.push_back({file, number, std::move(write)});
+            all.reported.store(true, std::memory_order_release);
+            return;
+        }
         ++all.running;
     }
     try {
@@ -90,6 +123,7 @@ void Post(const std::string& file, std::function<void()> write) {
 
 void Flush() {
     Writes& all = writes();
+    runWaiting(all);
     {
         std::unique_lock lock(all.mutex);
         all.idle.wait(lock, [&] { return all.running == 0; });
@@ -107,6 +141,7 @@ void Report(std::function<void()> report) {
 void Deliver() {
     Writes& all = writes();
     if (!all.reported.load(std::memory_order_acquire)) return;
+    runWaiting(all);
     std::vector<std::function<void()>> reports;
     {
         std::lock_guard lock(all.mutex);

@@ -8,7 +8,9 @@
 namespace Tovi::SaveQueue {
 
 // Runs `write` on a thread of its own, unless a write posted later for the same `file` has
-// already run. In a browser page, which has no threads to give, it runs at once.
+// already run. In a browser page, which has no threads to give, it runs at once. While work keeps
+// step with the frames (a headless run), it waits for the next Deliver or Flush, which run what
+// waits on one worker, the last of each file alone.
 void Post(const std::string& file, std::function<void()> write);
 // Returns when every write posted before has run or been passed over, then delivers what they
 // reported.

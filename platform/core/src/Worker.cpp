@@ -1,9 +1,22 @@
 #include "platform/core/Worker.h"
 
+#include <atomic>
 #include <exception>
 #include <thread>
 
 namespace platform {
+
+namespace {
+std::atomic<bool> inStep{false};
+}  // namespace
+
+bool WorkInStep() {
+    return inStep.load(std::memory_order_relaxed);
+}
+
+void WorkInStep(bool value) {
+    inStep.store(value, std::memory_order_relaxed);
+}
 
 #ifdef __EMSCRIPTEN__
 

@@ -26,6 +26,7 @@
 #include "platform/core/Screen.h"
 #include "platform/core/Script.h"
 #include "platform/core/Trace.h"
+#include "platform/core/Worker.h"
 #include "platform/input/InputModule.h"
 #include "platform/physics2d/DebugDraw.h"
 #include "platform/physics2d/Physics2DWorld.h"
@@ -174,6 +175,7 @@ void addModules(Engine& engine, Options& options, RunFiles files,
                 const std::vector<Application::ModuleFactory>& extraModules, RenderModule*& renderModule) {
     auto target = makeTarget(options);
     auto* window = dynamic_cast<WindowTarget*>(target.get());
+    WorkInStep(options.headless);
     // Headless runs load scenes by a fixed number of steps a frame, so they repeat; with a
     // window the loads take a slice of each frame instead.
     if (!options.headless) engine.scenes().preparationBudget({1, kWindowPreparationSeconds});

@@ -11,6 +11,9 @@
 #include "Tovi/storage/File.h"
 #include "Tovi/storage/FileDelegate.h"
 #include "Tovi/storage/RecordJson.h"
+#include "Tovi/storage/SaveQueue.h"
+#include "platform/core/Trace.h"
+#include "platform/core/Worker.h"
 
 namespace tovitest {
 namespace {
@@ -75,6 +78,36 @@ TEST_F(FileStore, AChangeSavedSoonReachesTheDiskWithoutAQuitInTheSameBytes) {
     File::Save(*journal);
     File::WaitForSaves();
     EXPECT_EQ(ReadBytes(journal->path()), R"({"count":2,"title":"none","marks":[4]})");
+}
+
+// A headless run's saves keep step with its frames: nothing is written before the next frame,
+// which writes the last change of each record alone, so every run traces the same writes.
+TEST_F(FileStore, InStepWithTheFramesAFramesChangesAreWrittenAtTheNextOneTheLastOfEachAlone) {
+    struct InStep {
+        InStep() { platform::WorkInStep(true); }
+        ~InStep() { platform::WorkInStep(false); }
+    } inStep;
+    const auto journal = File::Open<Journal>("");
+    const auto other = File::Open<Journal>("other");
+    const std::string before = ReadBytes(journal->path());
+    std::vector<std::string> written;
+    platform::Trace::sink([&](const nlohmann::ordered_json& line) {
+        if (line["ev"] == "file") written.push_back(line["path"]);
+    });
+    for (int count = 4; count <= 6; ++count) {
+        journal->count = count;
+        File::SaveSoon(*journal);
+    }
+    other->count = 7;
+    File::SaveSoon(*other);
+    EXPECT_EQ(ReadBytes(journal->path()), before);
+    EXPECT_TRUE(written.empty());
+
+    Tovi::SaveQueue::Deliver();
+    platform::Trace::sink({});
+    EXPECT_EQ(ReadBytes(journal->path()), R"({"count":6,"title":"none","marks":[]})");
+    EXPECT_EQ(ReadBytes(other->path()), R"({"count":7,"title":"none","marks":[]})");
+    EXPECT_EQ(written, (std::vector<std::string>{journal->path(), other->path()}));
 }
 
 TEST_F(FileStore, PauseSavesOnlyWhenTheSettingsAskAndOnlyOnGoingAway) {

@@ -9,4 +9,9 @@ namespace platform {
 // Returns when `job` has ended, rethrowing what it threw.
 void RunOnWorker(const std::function<void()>& job);
 
+// Whether work handed to the background keeps step with the frames: on in a headless run, whose
+// clock is simulated, so that what the work reports comes in the same frame at every run.
+bool WorkInStep();
+void WorkInStep(bool inStep);
+
 }  // namespace platform
