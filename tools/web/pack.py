@@ -9,9 +9,9 @@ BOOT/remote.json lists those files (size and version, the start of their SHA-256
 scene, the images it needs of them.
 
 On the way, images are quantized to a 256-colour palette (pngquant) and the fonts cut down to
-the scripts the game draws in its own fonts (Latin, Greek, Cyrillic, punctuation and symbols;
-fontTools), which leaves a first visit a third of the bytes. A file is made again only when
-its source is newer.
+the scripts the game draws in its own fonts (Latin, Greek, Cyrillic, Hebrew, Arabic,
+punctuation and symbols; fontTools), which leaves a first visit a third of the bytes. A file is
+made again only when its source is newer.
 """
 import hashlib
 import json
@@ -32,10 +32,12 @@ FALLBACK = "fonts/fallback.ttf"
 FALLBACK_SOURCE = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc"
 FALLBACK_UNICODES = "U+0020-007E,U+00A0-00FF,U+2000-206F,U+3000-30FF,U+3130-318F,U+FF00-FFEF"
 # What the game's own fonts keep on the web: the scripts of its texts and of most players'
-# song names. Characters outside go to the fallback font.
-FONT_UNICODES = ("U+0020-007E,U+00A0-024F,U+0300-036F,U+0370-03FF,U+0400-04FF,U+1E00-1EFF,"
-                 "U+2000-206F,U+20A0-20CF,U+2100-214F,U+2190-21FF,U+2200-22FF,U+2500-25FF,"
-                 "U+2600-26FF,U+2700-27BF")
+# song names, Hebrew and Arabic (with its presentation forms) among them as on the desktop.
+# Characters outside go to the fallback font.
+FONT_UNICODES = ("U+0020-007E,U+00A0-024F,U+0300-036F,U+0370-03FF,U+0400-04FF,U+0590-05FF,"
+                 "U+0600-06FF,U+1E00-1EFF,U+2000-206F,U+20A0-20CF,U+2100-214F,U+2190-21FF,"
+                 "U+2200-22FF,U+2500-25FF,U+2600-26FF,U+2700-27BF,U+FB1D-FB4F,U+FB50-FDFF,"
+                 "U+FE70-FEFF")
 
 
 def fail(message):
