@@ -31,20 +31,28 @@ double MonotonicSeconds() {
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
 }
 
+// An offscreen renderer of 64x36 in `engine`, each of its frames timed into `file`.
+void Timed(platform::Engine& engine, const std::filesystem::path& file, std::shared_ptr<platform::RenderModule>& render,
+           bool restWhenStill = false) {
+    render = std::make_shared<platform::RenderModule>(
+        engine, std::make_unique<platform::OffscreenTarget>(platform::PixelSize{64, 36}));
+    render->restWhenStill(restWhenStill);
+    std::shared_ptr<platform::FrameTimes> times = platform::FrameTimes::Open(file.string());
+    ASSERT_TRUE(times);
+    times->Follow(engine, *render);
+    engine.AddModule(times->FrameStart());
+    engine.AddModule(render);
+    engine.AddModule(times);
+}
+
 TEST(FrameTimes, OneLineForEachPresentedFrame) {
     EXPECT_EQ(platform::ParseOptions({"--frame-times", "f.txt"}).frameTimes, "f.txt");
     platform::test::TemporaryDirectory dir;
     const double before = MonotonicSeconds();
     {
         platform::Engine engine;
-        auto render = std::make_shared<platform::RenderModule>(
-            engine, std::make_unique<platform::OffscreenTarget>(platform::PixelSize{64, 36}));
-        std::shared_ptr<platform::FrameTimes> times = platform::FrameTimes::Open((dir.path() / "f.txt").string());
-        ASSERT_TRUE(times);
-        times->Follow(engine, *render);
-        engine.AddModule(times->FrameStart());
-        engine.AddModule(render);
-        engine.AddModule(times);
+        std::shared_ptr<platform::RenderModule> render;
+        ASSERT_NO_FATAL_FAILURE(Timed(engine, dir.path() / "f.txt", render));
         engine.Step(1.0 / 60);
         engine.Step(1.0 / 60);
         render->drawOnlyForScreenshots(true);
@@ -82,15 +90,8 @@ TEST(FrameTimes, RestedFramesLogTheirWorkInComments) {
     platform::test::TemporaryDirectory dir;
     {
         platform::Engine engine;
-        auto render = std::make_shared<platform::RenderModule>(
-            engine, std::make_unique<platform::OffscreenTarget>(platform::PixelSize{64, 36}));
-        render->restWhenStill(true);
-        std::shared_ptr<platform::FrameTimes> times = platform::FrameTimes::Open((dir.path() / "f.txt").string());
-        ASSERT_TRUE(times);
-        times->Follow(engine, *render);
-        engine.AddModule(times->FrameStart());
-        engine.AddModule(render);
-        engine.AddModule(times);
+        std::shared_ptr<platform::RenderModule> render;
+        ASSERT_NO_FATAL_FAILURE(Timed(engine, dir.path() / "f.txt", render, true));
         for (int i = 0; i < 3; ++i) engine.Step(1.0 / 60);
         EXPECT_EQ(render->presents(), 1u) << "nothing changed after the first frame";
         render->RequestScreenshot((dir.path() / "shot.png").string());
