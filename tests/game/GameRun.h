@@ -21,6 +21,12 @@
 
 extern char** environ;
 
+// All of `file`, or "" when it cannot be read.
+inline std::string ContentOf(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
 struct GameRun {
     int status = -1;     // the exit status; 137 when it had to be killed after the time limit
     std::string output;  // standard output and error
@@ -121,9 +127,7 @@ protected:
     // Waits until `file` holds `content`; false after ten seconds.
     static bool WaitForContent(const std::filesystem::path& file, const std::string& content) {
         for (int i = 0; i < 1000; ++i) {
-            std::ifstream in(file, std::ios::binary);
-            if (std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()) == content)
-                return true;
+            if (ContentOf(file) == content) return true;
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
         return false;

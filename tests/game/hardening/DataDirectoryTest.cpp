@@ -9,11 +9,6 @@
 
 namespace {
 
-std::string contentOf(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 class DataDirectory : public GameRunTest {
 protected:
     // A copy of the game playing the demo for a long while in the background, on the work
@@ -34,7 +29,7 @@ protected:
 // save.
 TEST_F(DataDirectory, ASecondCopyReadsTheRecordsAndWritesNone) {
     const pid_t first = startInBackground("", work() / "first.log");
-    ASSERT_TRUE(WaitForContent(switches(), R"({"enableMusic":true,"enableSound":true})")) << contentOf(work() / "first.log");
+    ASSERT_TRUE(WaitForContent(switches(), R"({"enableMusic":true,"enableSound":true})")) << ContentOf(work() / "first.log");
 
     const GameRun second = Play("--scene Demo", "0.2 click SoundSwitch\n0.3 click MusicSwitch\n0.5 quit\n");
     EXPECT_NE(second.output.find("Another copy of the game is using the data directory " +
@@ -42,7 +37,7 @@ TEST_F(DataDirectory, ASecondCopyReadsTheRecordsAndWritesNone) {
               std::string::npos)
         << second.output;
     EXPECT_FALSE(second.Has({{"ev", "file"}, {"op", "write"}}));
-    EXPECT_EQ(contentOf(switches()), R"({"enableMusic":true,"enableSound":true})");
+    EXPECT_EQ(ContentOf(switches()), R"({"enableMusic":true,"enableSound":true})");
 
     EXPECT_EQ(EndWith(first, SIGHUP), 0);
     std::vector<std::string> files;
@@ -57,13 +52,13 @@ TEST_F(DataDirectory, AHangUpSavesLikeAQuit) {
     const pid_t game = startInBackground("0.2 click SoundSwitch\n", work() / "game.log");
     for (int i = 0; i < 1000 && !std::filesystem::exists(switches()); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    ASSERT_TRUE(std::filesystem::exists(switches())) << contentOf(work() / "game.log");
+    ASSERT_TRUE(std::filesystem::exists(switches())) << ContentOf(work() / "game.log");
     // Seconds of play have passed, far beyond the click, once the trace has reached its file
     // a few times.
     for (int i = 0; i < 1000 && std::filesystem::file_size(work() / "background.jsonl") < 16384; ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     EXPECT_EQ(EndWith(game, SIGHUP), 0);
-    EXPECT_EQ(contentOf(switches()), R"({"enableMusic":true,"enableSound":false})") << contentOf(work() / "game.log");
+    EXPECT_EQ(ContentOf(switches()), R"({"enableMusic":true,"enableSound":false})") << ContentOf(work() / "game.log");
 }
 
 // Without HOME and XDG_DATA_HOME, or with a data directory that would lie under a file, the

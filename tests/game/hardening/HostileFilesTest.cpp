@@ -5,7 +5,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -14,11 +13,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string contentOf(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 // The output's lines that hold `text`.
 std::vector<std::string> linesWith(const std::string& output, const std::string& text) {
@@ -83,7 +77,7 @@ TEST_F(HostileFiles, AChoiceOutlivesAKilledProcess) {
     const pid_t boot = StartInBackground(
         {"--seconds", "1000000", "--script", (work() / "accept.script").string()}, work() / "boot.log");
     EXPECT_TRUE(WaitForContent(dataDir() / "(Loader+Data).ea", R"({"isPolicyAccepted":true})"))
-        << contentOf(work() / "boot.log");
+        << ContentOf(work() / "boot.log");
     EXPECT_EQ(EndWith(boot, SIGKILL), 128 + SIGKILL);
     const GameRun again = Play("--seconds 4");
     EXPECT_FALSE(again.Has({{"ev", "active"}, {"path", "Loader/PolicyPopup"}, {"value", true}}));
@@ -93,7 +87,7 @@ TEST_F(HostileFiles, AChoiceOutlivesAKilledProcess) {
         {"--scene", "Demo", "--seconds", "1000000", "--script", (work() / "switch.script").string()},
         work() / "demo.log");
     EXPECT_TRUE(WaitForContent(dataDir() / "(Tovi.Audio+Data).ea", R"({"enableMusic":true,"enableSound":false})"))
-        << contentOf(work() / "demo.log");
+        << ContentOf(work() / "demo.log");
     EXPECT_EQ(EndWith(demo, SIGKILL), 128 + SIGKILL);
 }
 
@@ -119,7 +113,7 @@ TEST_F(HostileFiles, ALinkInPlaceOfTheUnlocksStoreIsRefusedWithOneLine) {
     const GameRun run = Play("--scene Round --seconds 2");
     EXPECT_EQ(linesWith(run.output, "is a symbolic link").size(), 1u) << run.output;
     EXPECT_TRUE(linesWith(run.output, "failed").empty()) << run.output;
-    EXPECT_EQ(contentOf(elsewhere), "someone else's file");
+    EXPECT_EQ(ContentOf(elsewhere), "someone else's file");
 }
 
 // A song's file name that holds a line break and a forged line stays within its own line,

@@ -18,11 +18,6 @@
 
 namespace {
 
-std::string contentOf(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 const nlohmann::json defaults = {{"onePlayer", {"D", "F", "J", "K"}},
                                  {"onePlayerSecond", {"Left", "Up", "Down", "Right"}},
                                  {"playerOne", {"A", "W", "S", "D"}},
@@ -31,7 +26,7 @@ const nlohmann::json defaults = {{"onePlayer", {"D", "F", "J", "K"}},
 class ChosenKeys : public GameRunTest {
 protected:
     std::filesystem::path record() const { return dataDir() / "(LaneKeys).ea"; }
-    nlohmann::json stored() const { return nlohmann::json::parse(contentOf(record())); }
+    nlohmann::json stored() const { return nlohmann::json::parse(ContentOf(record())); }
 
     // The status line's texts, in order.
     static std::vector<std::string> statusLines(const GameRun& run) {
@@ -179,7 +174,7 @@ TEST_F(ChosenKeys, AChosenKeyOutlivesTheGameKilledASecondLater) {
     }
     bool chosen = false;
     for (int i = 0; i < 1000 && !chosen; ++i) {
-        chosen = contentOf(record()).find(R"(["D","F","J","L"])") != std::string::npos;
+        chosen = ContentOf(record()).find(R"(["D","F","J","L"])") != std::string::npos;
         if (!chosen) std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     std::this_thread::sleep_for(std::chrono::seconds(1));

@@ -9,7 +9,6 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <thread>
 
@@ -23,11 +22,6 @@
 #include "platform/storage/DataDirectory.h"
 
 namespace {
-
-std::string contentOf(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 // The shipped storage settings on an empty data directory. The game's record is opened once a
 // process, so the directory is the process's own and emptied for every test.
@@ -75,7 +69,7 @@ TEST_F(OffsetsRecord, EveryChangeIsOnDiskAtOnceAndInRange) {
         Offsets::InputMs(step.input);
         Offsets::VisualMs(step.visual);
         Tovi::File::WaitForSaves();
-        EXPECT_EQ(contentOf(file), step.stored);
+        EXPECT_EQ(ContentOf(file), step.stored);
         const auto reopened = Tovi::File::Open<Offsets>("");
         EXPECT_EQ(reopened->inputMs, Offsets::InputMs());
         EXPECT_EQ(reopened->visualMs, Offsets::VisualMs());
