@@ -1,10 +1,7 @@
 // The lanes' keys as a player chooses them on the settings screen, through the executable: what
 // is refused and why, Reset, the rounds following the choice, a stored key that names nothing,
 // and a choice that outlives the game killed a second after it.
-#include <fcntl.h>
 #include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -159,30 +156,20 @@ TEST_F(ChosenKeys, AStoredKeyThatNamesNoKeyLeavesItsLaneAtItsDefaultWithOneLine)
 TEST_F(ChosenKeys, AChosenKeyOutlivesTheGameKilledASecondLater) {
     std::filesystem::create_directories(work());
     std::ofstream(work() / "choose.script") << "0.3 click OnePlayer/Right\n0.4 key L\n";
-    const std::string trace = (work() / "choose.jsonl").string();
-    const pid_t pid = fork();
+    const pid_t pid = StartInBackground({"--fps", "60", "--scene", "Settings", "--seconds", "1000000", "--script",
+                                         (work() / "choose.script").string(), "--trace",
+                                         (work() / "choose.jsonl").string()},
+                                        work() / "choose.log");
     ASSERT_GE(pid, 0);
-    if (pid == 0) {
-        const std::string data = dataDir().string(), script = (work() / "choose.script").string();
-        const int log = open((work() / "choose.log").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        dup2(log, 1);
-        dup2(log, 2);
-        execl(game().c_str(), game().c_str(), "--headless", "--fps", "60", "--scene", "Settings", "--data-dir",
-              data.c_str(), "--seconds", "1000000", "--script", script.c_str(), "--trace", trace.c_str(),
-              static_cast<char*>(nullptr));
-        _exit(127);
-    }
     bool chosen = false;
     for (int i = 0; i < 1000 && !chosen; ++i) {
         chosen = ContentOf(record()).find(R"(["D","F","J","L"])") != std::string::npos;
         if (!chosen) std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     std::this_thread::sleep_for(std::chrono::seconds(1));
-    kill(pid, SIGKILL);
-    int status = 0;
-    waitpid(pid, &status, 0);
+    const int status = EndWith(pid, SIGKILL);
     ASSERT_TRUE(chosen) << "the key was never taken";
-    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "status " << status;
+    ASSERT_EQ(status, 128 + SIGKILL) << "status " << status;
 
     EXPECT_EQ(stored()["onePlayer"], nlohmann::json({"D", "F", "J", "L"}));
     const GameRun next = Play("--scene Round --seconds 2", "1 click 01/Play\n");
