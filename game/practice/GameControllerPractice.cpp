@@ -52,7 +52,7 @@ platform::Routine GameControllerPractice::initNotes(int maxNote, float timeNextN
     notesMissed(0);
     const int week = currentWeek;
     while (notesPass < maxNote && gameState == GameState::PLAYING && currentWeek == week) {
-        launchNote(durationNote / speed);
+        launchNote(randomTemplate(), true, durationNote / speed);
         nextLaunch += timeNextNote / speed;
         co_await platform::WaitForSeconds{static_cast<float>(nextLaunch - platform::Time::timeAsDouble())};
     }

@@ -34,7 +34,7 @@ platform::Routine GameControllerLumbra::initNotes(int maxNote, float timeNextNot
     NotesMiss(0);
     const int week = currentWeek;
     while (notesPass < maxNote && gameState == GameState::PLAYING && currentWeek == week) {
-        launchNote(durationNote);
+        launchNote(randomTemplate(), true, durationNote);
         nextLaunch += timeNextNote;
         co_await platform::WaitForSeconds{static_cast<float>(nextLaunch - platform::Time::timeAsDouble())};
     }

@@ -3,11 +3,8 @@
 #include "Tovi/Audio/Audio.h"
 #include "Tovi/util/Vibration.h"
 #include "game/round2p/UIControllerLumbra2p.h"
-#include "game/shared/FieldEdge.h"
 #include "game/shared/Lanes.h"
 #include "game/shared/RoundSteps.h"
-#include "platform/core/Instantiate.h"
-#include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/input/Gamepads.h"
 
@@ -48,8 +45,7 @@ platform::Routine GameControllerLumbra2p::initNotes(int maxNote, float timeNextN
     const int week = currentWeek;
     int spawned = 0;
     while (spawned < maxNote && gameState == GameState::PLAYING && currentWeek == week) {
-        const int index = platform::Random::Range(0, static_cast<int>(listNotes.size()));
-        const platform::GameObject& original = *listNotes.at(static_cast<size_t>(index));
+        const platform::GameObject& original = randomTemplate();
         spawnNote(original, true, durationNote);
         spawnNote(original, false, durationNote);
         ++spawned;
@@ -64,14 +60,7 @@ platform::Routine GameControllerLumbra2p::initNotes(int maxNote, float timeNextN
 }
 
 void GameControllerLumbra2p::spawnNote(const platform::GameObject& original, bool isP1, float durationNote) {
-    platform::GameObject& copy = platform::Instantiate(original, &noteParent->transform());
-    auto* note = copy.GetComponent<NoteLumbra2p>();
-    note->endValue = borderTop->transform().position().y;
-    note->isP1 = isP1;
-    note->launchTime = nextLaunch;
-    note->duration = FieldEdge::travelTime(*noteParent, *borderTop, durationNote);
-    note->position = {checkPointOf(isP1, note->typeNote).transform().position().x,
-                      noteParent->transform().position().y, 0};
+    launchNote(original, isP1, durationNote).gameObject().GetComponent<NoteLumbra2p>()->isP1 = isP1;
 }
 
 void GameControllerLumbra2p::feelPass(bool playerOne, TypeNote) {

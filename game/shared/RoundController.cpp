@@ -249,14 +249,18 @@ platform::GameObject& RoundController::checkPointOf(TypeNote lane) {
     return *ForLane(lane, checkLeft, checkUp, checkDown, checkRight);
 }
 
-RisingNote& RoundController::launchNote(float durationNote) {
+const platform::GameObject& RoundController::randomTemplate() const {
     const int index = platform::Random::Range(0, static_cast<int>(listNotes.size()));
-    platform::GameObject& copy =
-        platform::Instantiate(*listNotes.at(static_cast<size_t>(index)), &noteParent->transform());
+    return *listNotes.at(static_cast<size_t>(index));
+}
+
+RisingNote& RoundController::launchNote(const platform::GameObject& original, bool playerOne, float durationNote) {
+    platform::GameObject& copy = platform::Instantiate(original, &noteParent->transform());
     auto* note = copy.GetComponent<RisingNote>();
     note->endValue = borderTop->transform().position().y;
     note->duration = FieldEdge::travelTime(*noteParent, *borderTop, durationNote);
-    note->position = {checkPointOf(note->typeNote).transform().position().x, noteParent->transform().position().y, 0};
+    note->position = {CheckPoint(playerOne, note->typeNote).transform().position().x,
+                      noteParent->transform().position().y, 0};
     note->launchTime = nextLaunch;
     return *note;
 }

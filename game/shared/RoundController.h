@@ -153,9 +153,11 @@ protected:
     void showMiss(TypeNote lane);
     platform::GameObject& checkPointOf(TypeNote lane);
     void clearNotes();
-    // A copy of a random template of listNotes on player one's side, under noteParent, set to
-    // leave at nextLaunch and rise to borderTop in the field's share of `durationNote`.
-    RisingNote& launchNote(float durationNote);
+    // One of listNotes, picked by the seeded random source.
+    const platform::GameObject& randomTemplate() const;
+    // A copy of `original` on `playerOne`'s side, under noteParent, set to leave at nextLaunch
+    // and rise to borderTop in the field's share of `durationNote`.
+    RisingNote& launchNote(const platform::GameObject& original, bool playerOne, float durationNote);
 
     // The mode's name in the player's progress: "1p" or "2p".
     virtual const char* mode() const = 0;
