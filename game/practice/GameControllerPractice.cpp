@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdio>
 
-#include "Tovi/Audio/Audio.h"
 #include "game/practice/UIControllerPractice.h"
 #include "game/shared/RoundSteps.h"
 #include "platform/core/Time.h"
@@ -82,10 +81,7 @@ void GameControllerPractice::weekDone(TypeNote lane) {
     weekPassed();
     clearNotes();
     SetAnimatorBackground(false);
-    StartCoroutine(WaitDo(0.3f, [this, lane] {
-        RoundSteps::ShowWeekEffect(checkPointOf(lane).transform(), particleNextWeek);
-        Tovi::Audio::Play(Tovi::AudioList::Victory, 1.0f);
-    }));
+    celebrateWeek(lane, particleNextWeek);
     StartCoroutine(WaitDo(1.0f, [this] {
         UIControllerPractice& ui = *UIControllerPractice::Instance;
         ui.ShowResults(*this, results_);

@@ -89,9 +89,6 @@ void GameControllerLumbra::CheckNextWeek(TypeNote typeNote) {
     CurrentWeek(currentWeek < static_cast<int>(listWeeks.size()) - 1 ? currentWeek + 1 : 0);
     clearNotes();
     SetAnimatorBackground(false);
-    StartCoroutine(WaitDo(0.3f, [this, typeNote] {
-        RoundSteps::ShowWeekEffect(checkPointOf(typeNote).transform(), particleNextWeek);
-        Tovi::Audio::Play(Tovi::AudioList::Victory, 1.0f);
-    }));
+    celebrateWeek(typeNote, particleNextWeek);
     StartCoroutine(WaitDo(1.0f, [] { UIControllerLumbra::Instance->ShowNextWeek(); }));
 }

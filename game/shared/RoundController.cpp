@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "Tovi/Audio/Audio.h"
 #include "Tovi/ads/AdAssignment.h"
 #include "game/progress/RunRecord.h"
 #include "game/shared/FieldAt.h"
@@ -243,6 +244,13 @@ platform::Routine RoundController::WaitDo(float time, std::function<void()> call
 
 platform::Routine RoundController::endAnimator(Ref<platform::Animator> animator) {
     return RoundSteps::EndPass(std::move(animator));
+}
+
+void RoundController::celebrateWeek(TypeNote lane, Ref<platform::GameObject> effect) {
+    StartCoroutine(WaitDo(0.3f, [this, lane, effect] {
+        RoundSteps::ShowWeekEffect(checkPointOf(lane).transform(), effect);
+        Tovi::Audio::Play(Tovi::AudioList::Victory, 1.0f);
+    }));
 }
 
 platform::GameObject& RoundController::checkPointOf(TypeNote lane) {

@@ -163,6 +163,9 @@ protected:
     virtual const char* mode() const = 0;
     // A week passed: its time played is counted, and so is the week.
     void weekPassed();
+    // The week-passed effect over `lane`'s check point (see RoundSteps::ShowWeekEffect) and the
+    // victory sound, 0.3 seconds after the week's last pass.
+    void celebrateWeek(TypeNote lane, platform::Ref<platform::GameObject> effect);
     // Whether the mode's runs count in the player's progress.
     virtual bool recordsRuns() const { return true; }
     // The run is over: counted into the player's progress and saved where the mode's runs
