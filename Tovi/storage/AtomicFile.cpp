@@ -10,6 +10,7 @@
 #include <random>
 #include <stdexcept>
 
+#include "platform/core/FileDescriptor.h"
 #include "platform/core/RegularFile.h"
 
 namespace Tovi::AtomicFile {
@@ -21,27 +22,6 @@ constexpr std::size_t kTemporaryTagLength = 8;
 [[noreturn]] void fail(int error, const std::string& what) {
     throw std::system_error(error, std::generic_category(), what);
 }
-
-// Closes on every way out of a scope.
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    ~Descriptor() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    int get() const { return fd_; }
-    // Closing reports what a delayed write met, so it is checked.
-    int close() {
-        const int result = ::close(fd_);
-        fd_ = -1;
-        return result;
-    }
-
-private:
-    int fd_;
-};
 
 void writeAll(int fd, std::string_view bytes, const std::string& name) {
     while (!bytes.empty()) {
@@ -58,7 +38,7 @@ void writeAll(int fd, std::string_view bytes, const std::string& name) {
 // is not worth failing the write.
 void syncDirectoryOf(const std::filesystem::path& path) {
     const std::filesystem::path directory = path.has_parent_path() ? path.parent_path() : ".";
-    Descriptor fd(::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    platform::FileDescriptor fd(::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (fd.get() >= 0) ::fsync(fd.get());
 }
 
@@ -87,7 +67,7 @@ int createTemporary(const std::filesystem::path& path, std::filesystem::path& te
 void Write(const std::filesystem::path& path, std::string_view bytes) {
     std::filesystem::path temporary;
     {
-        Descriptor fd(createTemporary(path, temporary));
+        platform::FileDescriptor fd(createTemporary(path, temporary));
         const std::string name = temporary.string();
         if (fd.get() < 0) fail(errno, "can't create " + name);
         try {

@@ -8,27 +8,10 @@
 #include <cstdint>
 #include <cstring>
 
+#include "platform/core/FileDescriptor.h"
+
 namespace platform {
 namespace {
-
-class Closer {
-public:
-    explicit Closer(int fd) : fd_(fd) {}
-    Closer(const Closer&) = delete;
-    Closer& operator=(const Closer&) = delete;
-    ~Closer() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    int get() const { return fd_; }
-    int release() {
-        const int fd = fd_;
-        fd_ = -1;
-        return fd;
-    }
-
-private:
-    int fd_;
-};
 
 [[noreturn]] void failed(const char* doing, const std::filesystem::path& path) {
     const int error = errno;
@@ -53,7 +36,7 @@ std::string DescribeFileType(unsigned mode) {
 
 int OpenRegularFile(const std::filesystem::path& path) {
     // O_NONBLOCK: opening a FIFO for reading would otherwise wait for a writer for ever.
-    Closer fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
     if (fd.get() < 0) failed("can't open ", path);
     struct stat status {};
     if (::fstat(fd.get(), &status) != 0) failed("can't read ", path);
@@ -67,7 +50,7 @@ int OpenRegularFile(const std::filesystem::path& path) {
 }
 
 std::string ReadRegularFile(const std::filesystem::path& path, std::size_t limit, std::string_view what) {
-    Closer fd(OpenRegularFile(path));
+    FileDescriptor fd(OpenRegularFile(path));
     struct stat status {};
     if (::fstat(fd.get(), &status) != 0) failed("can't read ", path);
     if (static_cast<std::uintmax_t>(status.st_size) > limit)
