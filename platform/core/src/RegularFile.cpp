@@ -34,11 +34,13 @@ std::string DescribeFileType(unsigned mode) {
     return "not a regular file";
 }
 
-int OpenRegularFile(const std::filesystem::path& path) {
+namespace {
+
+// As OpenRegularFile, with what the file's status said when it was opened.
+int openRegular(const std::filesystem::path& path, struct stat& status) {
     // O_NONBLOCK: opening a FIFO for reading would otherwise wait for a writer for ever.
     FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
     if (fd.get() < 0) failed("can't open ", path);
-    struct stat status {};
     if (::fstat(fd.get(), &status) != 0) failed("can't read ", path);
     if (!S_ISREG(status.st_mode))
         throw RegularFileError(RegularFileError::Kind::NotRegular, 0,
@@ -49,10 +51,16 @@ int OpenRegularFile(const std::filesystem::path& path) {
     return fd.release();
 }
 
-std::string ReadRegularFile(const std::filesystem::path& path, std::size_t limit, std::string_view what) {
-    FileDescriptor fd(OpenRegularFile(path));
+}  // namespace
+
+int OpenRegularFile(const std::filesystem::path& path) {
     struct stat status {};
-    if (::fstat(fd.get(), &status) != 0) failed("can't read ", path);
+    return openRegular(path, status);
+}
+
+std::string ReadRegularFile(const std::filesystem::path& path, std::size_t limit, std::string_view what) {
+    struct stat status {};
+    FileDescriptor fd(openRegular(path, status));
     if (static_cast<std::uintmax_t>(status.st_size) > limit)
         tooLarge("the file holds " + std::to_string(status.st_size) + " bytes, more than the " +
                  std::to_string(limit) + " " + std::string(what) + " may");
