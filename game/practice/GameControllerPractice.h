@@ -9,7 +9,7 @@
 #include <string>
 
 #include "game/round/NoteLumbra.h"
-#include "game/shared/LiveRound.h"
+#include "game/shared/LiveAs.h"
 #include "game/shared/RoundController.h"
 #include "platform/reflect/Fields.h"
 

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "game/progress/RunResults.h"
-#include "game/shared/LiveRound.h"
+#include "game/shared/LiveAs.h"
 #include "game/shared/RoundScreens.h"
 #include "platform/reflect/Fields.h"
 #include "platform/ui/Slider.h"

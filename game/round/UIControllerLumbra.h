@@ -2,7 +2,7 @@
 // The single-player round's screens and panels (see RoundScreens), with the miss bar, the
 // next-week card's hint and the end screen's line on the week a lost run reached.
 #include "game/progress/RunResults.h"
-#include "game/shared/LiveRound.h"
+#include "game/shared/LiveAs.h"
 #include "game/shared/RoundScreens.h"
 #include "platform/reflect/Fields.h"
 #include "platform/ui/Slider.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "game/round2p/NoteLumbra2p.h"
-#include "game/shared/LiveRound.h"
+#include "game/shared/LiveAs.h"
 #include "game/shared/RoundController.h"
 #include "game/shared/TypeNote.h"
 #include "platform/reflect/Fields.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "game/progress/RunResults.h"
-#include "game/shared/LiveRound.h"
+#include "game/shared/LiveAs.h"
 #include "game/shared/RoundScreens.h"
 #include "platform/reflect/Fields.h"
 
