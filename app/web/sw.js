@@ -1,13 +1,13 @@
 // The page's service worker: it keeps the page, the engine and the first scenes' content, so that
 // a later visit starts without the network. The content fetched later (the rounds' images, the
 // songs) is kept by the page itself (RemoteFiles.js) and comes through untouched. Each build has
-// its own cache, named by the build's version, which the build writes below: a new build is a new
+// its own cache, named by the build's version, which the build writes below with the kept files: a new build is a new
 // worker, installed beside the running one and taking over at the next launch, once no tab of the
 // old one is open; it then drops the old build's cache.
 const version = "@VERSION@";
 const pageCache = "lumbra-page-" + version;
-const page = ["./", "index.html", "lumbra.js", "lumbra.wasm", "lumbra.data", "lumbra.webmanifest",
-              "icons/icon-192.png", "icons/icon-512.png"];
+// The files whose contents make the version, and "./", the page's own address.
+const page = ["./", @KEPT@];
 
 self.addEventListener("install", (event) => {
   event.waitUntil(caches.open(pageCache).then((cache) => cache.addAll(page.map((file) => new Request(file, { cache: "no-cache" })))));

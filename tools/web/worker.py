@@ -1,11 +1,12 @@
 #!/usr/bin/env python3
 """Writes the page's service worker: worker.py SITE TEMPLATE
 
-SITE/sw.js is TEMPLATE with @VERSION@ replaced by the build's version, the start of the SHA-256
-of the files the worker keeps, so that a new build is a new worker. The file is left alone when
+SITE/sw.js is TEMPLATE with @KEPT@ replaced by the files the worker keeps and @VERSION@ by the
+build's version, the start of the SHA-256 of those files, so that a new build is a new worker. The file is left alone when
 it would not change.
 """
 import hashlib
+import json
 import os
 import sys
 
@@ -26,6 +27,7 @@ def main():
             sys.exit(f"worker: {error}")
     with open(template, encoding="utf-8") as file:
         text = file.read().replace("@VERSION@", digest.hexdigest()[:16])
+    text = text.replace("@KEPT@", ", ".join(json.dumps(name) for name in KEPT))
     path = os.path.join(site, "sw.js")
     if os.path.exists(path) and open(path, encoding="utf-8").read() == text:
         return
