@@ -276,13 +276,7 @@ const steps = {
       await traced(page, { ev: "scene", name: "Round" });
       await tap(page, await steady(page, "SongList/03/AdsToPlay"));
       await traced(page, { ev: "ad", op: "show" });
-      // The right end of its Close, where the page's fullscreen button sits when there is no ad.
-      const button = await steady(page, "AdCloseButton");
-      await picture(page, `${out}/ad-open.png`);
-      await tap(page, { x: button.x + button.width / 2 - 4, y: button.y });
-      await traced(page, { ev: "ad", op: "closed" }, 5000)
-        .catch(() => { throw new CheckFailure("a tap on the right end of the ad's Close left the ad open"); });
-      expect(!(await page.evaluate(() => Boolean(document.fullscreenElement))), "the tap on the ad's Close made the page fullscreen");
+      await closeByRightEnd(page, { ev: "ad", op: "closed" }, "ad-open", "the ad");
     } finally {
       await close();
     }
@@ -502,6 +496,18 @@ const steps = {
   },
 };
 
+// A tap on the right end of the shown ad's Close, where the page's fullscreen button sits when
+// there is no ad (its picture into OUT/NAME.png first): the trace row `closed` follows, and the
+// page stays as it was.
+async function closeByRightEnd(page, closed, name, what) {
+  const button = await steady(page, "AdCloseButton");
+  await picture(page, `${out}/${name}.png`);
+  await tap(page, { x: button.x + button.width / 2 - 4, y: button.y });
+  await traced(page, closed, 5000)
+    .catch(() => { throw new CheckFailure(`a tap on the right end of ${what}'s Close left it open`); });
+  expect(!(await page.evaluate(() => Boolean(document.fullscreenElement))), `the tap on ${what}'s Close made the page fullscreen`);
+}
+
 // The interstitial, AdMob's alone filled, at the first slot the pacing allows (30 s after the
 // start): a tap on the right end of its Close closes it.
 async function interstitialClose() {
@@ -511,12 +517,7 @@ async function interstitialClose() {
     await until(page, () => performance.now() > window.lumbraFirstFrame + 31000, "the ads' first 30 s did not pass", { timeout: 45000 });
     await tap(page, await steady(page, "PlayOnePlayer"));
     await traced(page, { ev: "ad", network: "AdMob", kind: "interstitial", op: "show" }, 10000);
-    const button = await steady(page, "AdCloseButton");
-    await picture(page, `${out}/interstitial-open.png`);
-    await tap(page, { x: button.x + button.width / 2 - 4, y: button.y });
-    await traced(page, { ev: "ad", network: "AdMob", kind: "interstitial", op: "closed" }, 5000)
-      .catch(() => { throw new CheckFailure("a tap on the right end of the interstitial's Close left it open"); });
-    expect(!(await page.evaluate(() => Boolean(document.fullscreenElement))), "the tap on the interstitial's Close made the page fullscreen");
+    await closeByRightEnd(page, { ev: "ad", network: "AdMob", kind: "interstitial", op: "closed" }, "interstitial-open", "the interstitial");
   } finally {
     await close();
   }
