@@ -57,6 +57,13 @@ async function startRound(page, mode) {
   await tap(page, "TapToPlayPanel");
 }
 
+// The page reloaded, back on the home scene (its policy accepted before).
+async function reloadHome(page) {
+  await page.reload({ waitUntil: "load" });
+  await page.waitForFunction(() => window.lumbraFirstFrame, { timeout: 60000, polling: 50 });
+  await traced(page, { ev: "scene", name: "MHome" });
+}
+
 // Song 03, locked, unlocked by its rewarded video watched to the end (needs ads that load at once
 // and a short video, and every load filled, as the simulated networks otherwise fill by chance:
 // quickAds), which starts it.
@@ -398,9 +405,7 @@ const steps = {
     const { browser, close } = await launch({ sound: true });
     try {
       const page = await atHome(browser);
-      await page.reload({ waitUntil: "load" });
-      await page.waitForFunction(() => window.lumbraFirstFrame, { timeout: 60000, polling: 50 });
-      await traced(page, { ev: "scene", name: "MHome" });
+      await reloadHome(page);
       const coloured = page.lines.filter((l) => l.text.includes("\x1b["));
       expect(coloured.length === 0, `${coloured.length} console lines carry terminal colour codes: ${JSON.stringify(coloured[0])}`);
       const info = page.lines.filter((l) => l.text.includes("----------Audio---------- Initialized"));
@@ -422,9 +427,7 @@ const steps = {
       await tap(first, "SoundSwitch");
       await traced(first, { ev: "audio", op: "mute", path: "SOUND EFFECT", mute: true });
       await unlockSong03(first);
-      await first.reload({ waitUntil: "load" });
-      await first.waitForFunction(() => window.lumbraFirstFrame, { timeout: 60000, polling: 50 });
-      await traced(first, { ev: "scene", name: "MHome" });
+      await reloadHome(first);
       const rows = await trace(first);
       expect(!rows.some((r) => r.ev === "active" && r.path === "Loader/PolicyPopup" && r.value === true),
              "the policy was asked again after the reload");
