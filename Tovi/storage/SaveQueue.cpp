@@ -5,6 +5,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <system_error>
 #include <thread>
@@ -109,14 +110,16 @@ void Post(const std::string& file, std::function<void()> write) {
         }
         ++all.running;
     }
+    // Shared with the thread, so that a thread that cannot be started leaves the write here.
+    auto job = std::make_shared<const std::function<void()>>(std::move(write));
     try {
-        std::thread([&all, file, number, write = std::move(write)] {
-            run(all, file, number, write);
+        std::thread([&all, file, number, job] {
+            run(all, file, number, *job);
             finished(all);
         }).detach();
     } catch (const std::system_error&) {
         // No thread to be had: the save is written now rather than lost.
-        run(all, file, number, write);
+        run(all, file, number, *job);
         finished(all);
     }
 }
