@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/core/Time.h"
+#include "platform/render/ImagesAhead.h"
 
 namespace Tovi {
 namespace {
@@ -15,6 +16,7 @@ constexpr float tolerance = 1e-4f;
 
 void SimpleAnimation::Play() {
     isPlaying = true;
+    platform::ImagesAhead::Want(Frames);
 }
 
 void SimpleAnimation::Pause() {
@@ -29,7 +31,7 @@ void SimpleAnimation::Stop() {
 void SimpleAnimation::Restart() {
     ResetFrame();
     if (onRestartCallback) onRestartCallback();
-    isPlaying = true;
+    Play();
 }
 
 void SimpleAnimation::OnComplete(Callback callback) {
@@ -41,6 +43,8 @@ void SimpleAnimation::OnRestart(Callback callback) {
 }
 
 void SimpleAnimation::OnEnable() {
+    // The frames to come are readied while the first ones show.
+    if (playOnEnable) platform::ImagesAhead::Want(Frames);
     isPlaying = playOnEnable;
     lastFrame = platform::Time::realtimeSinceStartup();
     ResetFrame();

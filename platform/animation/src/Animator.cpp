@@ -7,6 +7,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Trace.h"
+#include "platform/render/ImagesAhead.h"
 #include "platform/render/SpriteRenderer.h"
 
 namespace platform {
@@ -104,6 +105,8 @@ void Animator::show() {
     transform().localScale(
         {baseScale_->x * state.scale.x, baseScale_->y * state.scale.y, baseScale_->z * state.scale.z});
     if (auto* renderer = GetComponent<SpriteRenderer>()) {
+        // The flip-book's later frames are readied while its first shows.
+        ImagesAhead::Want(state.frames);
         renderer->sprite(state.frames.empty() ? state.sprite : state.frames.front());
         renderer->color(state.color);
     }

@@ -12,7 +12,7 @@ namespace platform {
 void RegisterAudioTypes() {
     reflect::RegisterComponent<AudioSource>("AudioSource");
     reflect::RegisterAsset<AudioMixerGroup>("AudioMixerGroup");
-    const auto prepareClip = [](const std::string& path) -> std::shared_ptr<const void> {
+    const auto prepareClip = [](const std::string& path, bool) -> std::shared_ptr<const void> {
         std::shared_ptr<AudioClip> clip = AudioClip::Load(path);
         clip->Prepare();
         return clip;

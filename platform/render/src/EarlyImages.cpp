@@ -27,12 +27,13 @@ void EarlyImages::Start(const std::string& sceneName) {
     } catch (const std::exception&) {
         return;
     }
-    // As the scene's own preparation will load them, so that it finds them loaded.
+    // As the scene's own preparation will load them, so that it finds them loaded: the images
+    // its first frame shows.
     const AssetPreparation::Prepare* images = AssetPreparation::For(".png");
-    for (const std::string& named : AssetPreparation::NamedFiles(document))
-        if (images && AssetPreparation::For(named) == images) (*images)(named);
+    for (const std::string& named : AssetPreparation::ShownFiles(document))
+        if (images && AssetPreparation::For(named) == images) (*images)(named, true);
     Started& early = started();
-    std::vector<std::shared_ptr<const Texture>> textures = ImageAssets::TakeUndecoded();
+    std::vector<std::shared_ptr<const Texture>> textures = ImageAssets::TakeWanted();
     if (textures.empty()) return;
     if (!early.decoder) early.decoder = std::make_unique<TextureDecoder>();
     early.decoder->Add(textures);

@@ -22,7 +22,7 @@ namespace {
 struct Loaded {
     std::unordered_map<std::string, std::shared_ptr<const Texture>> textures;
     std::unordered_map<std::string, std::shared_ptr<const Sprite>> sprites;
-    std::vector<std::shared_ptr<const Texture>> undecoded;
+    std::vector<std::shared_ptr<const Texture>> wanted;
 };
 
 Loaded& loaded() {
@@ -80,9 +80,8 @@ std::shared_ptr<const Texture> ImageAssets::LoadTexture(const std::string& path)
     if (auto found = all.textures.find(path); found != all.textures.end()) return found->second;
     const std::optional<ImageSize> size = pngReady ? pngSize(path) : std::nullopt;
     if (!size) return all.textures.emplace(path, decodeNow(path)).first->second;
-    auto texture = std::make_shared<const Texture>(path, size->width, size->height);
-    all.undecoded.push_back(texture);
-    return all.textures.emplace(path, std::move(texture)).first->second;
+    return all.textures.emplace(path, std::make_shared<const Texture>(path, size->width, size->height))
+        .first->second;
 }
 
 std::shared_ptr<const Sprite> ImageAssets::LoadSprite(const std::string& pngPath) {
@@ -98,11 +97,16 @@ void ImageAssets::Clear() {
     Loaded& all = loaded();
     all.textures.clear();
     all.sprites.clear();
-    all.undecoded.clear();
+    all.wanted.clear();
 }
 
-std::vector<std::shared_ptr<const Texture>> ImageAssets::TakeUndecoded() {
-    std::vector<std::shared_ptr<const Texture>> taken = std::exchange(loaded().undecoded, {});
+void ImageAssets::Want(const std::shared_ptr<const Texture>& texture) {
+    if (!texture || std::exchange(texture->wanted_, true)) return;
+    loaded().wanted.push_back(texture);
+}
+
+std::vector<std::shared_ptr<const Texture>> ImageAssets::TakeWanted() {
+    std::vector<std::shared_ptr<const Texture>> taken = std::exchange(loaded().wanted, {});
     std::erase_if(taken, [](const auto& texture) { return texture->decoded(); });
     return taken;
 }

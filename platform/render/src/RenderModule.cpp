@@ -13,6 +13,7 @@
 #include "platform/core/Transform.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RendererComponent.h"
+#include "platform/render/Texture.h"
 #include "platform/resources/Resources.h"
 
 namespace platform {
@@ -21,6 +22,13 @@ namespace {
 // About a millisecond of uploading a frame with Mesa's software GL; a 1440 x 720 image then takes
 // two frames.
 constexpr std::size_t kUploadAheadBytes = 2 << 20;
+// Pixels decoded ahead and not uploaded yet are memory held for nothing: decoding runs only so
+// far ahead of the uploads that a few threads keep them busy.
+constexpr std::size_t kDecodeAheadBytes = 4 * kUploadAheadBytes;
+
+std::size_t bytesOf(const Texture& texture) {
+    return static_cast<std::size_t>(texture.width()) * static_cast<std::size_t>(texture.height()) * 4;
+}
 
 void followTarget(const Renderer& renderer) {
     const PixelSize size = renderer.size();
@@ -35,6 +43,7 @@ RenderModule::RenderModule(Engine& engine, std::unique_ptr<RenderTarget> target)
     // The threads that began decoding the first scene's images while the window opened.
     EarlyImages::Started early = EarlyImages::Take();
     decoder_ = early.decoder ? std::move(early.decoder) : std::make_unique<TextureDecoder>();
+    // The first frame draws them, so they are not held back as later images are.
     renderer_.textures().Ahead(early.textures);
     // Those already live; later ones come through Add.
     for (GameObject* object : engine.AllObjects())
@@ -117,23 +126,36 @@ void RenderModule::RequestScreenshot(std::string path) {
 void RenderModule::BeginFrame() {
     followTarget(renderer_);
     if (drawOnlyForScreenshots_) return;
-    takeLoaded();
+    takeWanted();
     renderer_.textures().UploadAhead(kUploadAheadBytes);
 }
 
-void RenderModule::takeLoaded() {
-    std::vector<std::shared_ptr<const Texture>> loaded = ImageAssets::TakeUndecoded();
-#ifndef __EMSCRIPTEN__
+void RenderModule::takeWanted() {
+    std::vector<std::shared_ptr<const Texture>> wanted = ImageAssets::TakeWanted();
+#ifdef __EMSCRIPTEN__
     // A browser page decodes nothing ahead, so it has nothing to upload ahead either.
-    renderer_.textures().Ahead(loaded);
+    (void)wanted;
+#else
+    wanted_.insert(wanted_.end(), wanted.begin(), wanted.end());
+    std::size_t held = renderer_.textures().bytesAhead();
+    std::vector<std::shared_ptr<const Texture>> next;
+    while (!wanted_.empty()) {
+        std::shared_ptr<const Texture> texture = wanted_.front().lock();
+        if (texture && held > 0 && held + bytesOf(*texture) > kDecodeAheadBytes) break;
+        wanted_.pop_front();
+        if (!texture || texture->decoded()) continue;
+        held += bytesOf(*texture);
+        next.push_back(std::move(texture));
+    }
+    renderer_.textures().Ahead(next);
+    decoder_->Add(std::move(next));
 #endif
-    decoder_->Add(std::move(loaded));
 }
 
 std::size_t RenderModule::imagesPreparingAhead() {
     if (drawOnlyForScreenshots_) return 0;
-    takeLoaded();
-    return decoder_->Pending() + renderer_.textures().waitingAhead();
+    takeWanted();
+    return wanted_.size() + decoder_->Pending() + renderer_.textures().waitingAhead();
 }
 
 void RenderModule::Render() {
@@ -170,6 +192,9 @@ void RenderModule::DrawCover(std::string_view text, const std::string& font, Col
 void RenderModule::EndFrame() {
     rested_ = false;
     if (!drawsThisFrame()) return;
+    // Images this frame shows for the first time are decoded on the decoder's threads while
+    // the drawing goes on, rather than one after another as the drawing meets them.
+    decoder_->AddFirst(renderer_.undecodedImages());
     if (!renderer_.FinishFrame(redraw_ || !screenshots_.empty())) {
         rested_ = true;
         return;

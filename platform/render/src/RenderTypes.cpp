@@ -20,10 +20,13 @@ void RegisterRenderTypes() {
     reflect::RegisterComponent<MeshRenderer>("MeshRenderer");
     reflect::RegisterComponent<ParticleSystem>("ParticleSystem");
     reflect::RegisterAsset<Material>("Material");
-    // A scene's images are found while it loads, as its sprite fields will read them; their
-    // pixels are decoded ahead on other threads, and the scene shows once they are.
-    AssetPreparation::Register(".png", [](const std::string& path) -> std::shared_ptr<const void> {
-        return ImageAssets::LoadSprite(Resources::Path(path).string());
+    // A scene's images are found while it loads, as its sprite fields will read them; the pixels
+    // of those it shows at once are decoded and uploaded ahead, and the scene shows once they
+    // are. The others wait until something draws them or asks for them ahead.
+    AssetPreparation::Register(".png", [](const std::string& path, bool shown) -> std::shared_ptr<const void> {
+        std::shared_ptr<const Sprite> sprite = ImageAssets::LoadSprite(Resources::Path(path).string());
+        if (shown) ImageAssets::Want(sprite->texture());
+        return sprite;
     });
 }
 

@@ -190,6 +190,15 @@ bool Renderer::FinishFrame(bool force) {
     return !still;
 }
 
+std::vector<std::shared_ptr<const Texture>> Renderer::undecodedImages() const {
+    std::vector<std::shared_ptr<const Texture>> found;
+    for (const DrawCommand& command : frame_)
+        if (command.kind == DrawCommand::Kind::Image && !command.texture->decoded() &&
+            std::find(found.begin(), found.end(), command.texture) == found.end())
+            found.push_back(command.texture);
+    return found;
+}
+
 void Renderer::Present() {
     target_->Present();
     text_.EndFrame();

@@ -1,6 +1,7 @@
 #include "platform/render/TextureDecoder.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "platform/render/Texture.h"
 
@@ -25,13 +26,27 @@ TextureDecoder::~TextureDecoder() {
 }
 
 void TextureDecoder::Add(std::vector<std::shared_ptr<const Texture>> textures) {
+    add(std::move(textures), false);
+}
+
+void TextureDecoder::AddFirst(std::vector<std::shared_ptr<const Texture>> textures) {
+    add(std::move(textures), true);
+}
+
+void TextureDecoder::add(std::vector<std::shared_ptr<const Texture>> textures, bool first) {
 #ifdef __EMSCRIPTEN__
     textures.clear();
+    (void)first;
 #else
     if (textures.empty()) return;
     {
         std::lock_guard lock(mutex_);
-        for (auto& texture : textures) queue_.push_back(std::move(texture));
+        if (first)
+            queue_.insert(queue_.begin(), std::make_move_iterator(textures.begin()),
+                          std::make_move_iterator(textures.end()));
+        else
+            queue_.insert(queue_.end(), std::make_move_iterator(textures.begin()),
+                          std::make_move_iterator(textures.end()));
         const unsigned wanted = std::clamp(std::thread::hardware_concurrency(), 2u, kMaxThreads + 1) - 1;
         while (threads_.size() < std::min<std::size_t>(wanted, queue_.size()))
             threads_.emplace_back([this] { run(); });

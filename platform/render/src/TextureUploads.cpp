@@ -111,4 +111,16 @@ std::size_t TextureUploads::waitingAhead() const {
     }));
 }
 
+std::size_t TextureUploads::bytesAhead() const {
+    std::size_t bytes = 0;
+    for (const auto& weak : ahead_) {
+        const std::shared_ptr<const Texture> texture = weak.lock();
+        if (!texture) continue;
+        const auto found = uploads_.find(texture.get());
+        const int rows = found != uploads_.end() && found->second.source.lock() == texture ? found->second.rows : 0;
+        bytes += static_cast<std::size_t>(texture->height() - rows) * static_cast<std::size_t>(texture->width()) * 4;
+    }
+    return bytes;
+}
+
 }  // namespace platform

@@ -40,6 +40,12 @@ void collectTexts(const nlohmann::json& document, std::vector<std::string>& out,
     }
 }
 
+// An authored "active" or "enabled" that is false; anything else the loader judges.
+bool off(const nlohmann::json& authored, const char* key) {
+    const auto flag = authored.find(key);
+    return flag != authored.end() && flag->is_boolean() && !flag->get<bool>();
+}
+
 }  // namespace
 
 void AssetPreparation::Register(std::string extension, Prepare prepare) {
@@ -60,6 +66,36 @@ std::vector<std::string> AssetPreparation::NamedFiles(const nlohmann::json& docu
         kept = text;
         return true;
     });
+    return out;
+}
+
+std::vector<std::string> AssetPreparation::ShownFiles(const nlohmann::json& document) {
+    std::vector<std::string> out;
+    if (!document.is_object() || !document.contains("objects")) return out;
+    // A list of its own rather than recursion, as above.
+    std::vector<const nlohmann::json*> pending{&document["objects"]};
+    while (!pending.empty()) {
+        const nlohmann::json& objects = *pending.back();
+        pending.pop_back();
+        if (!objects.is_array()) continue;
+        for (auto object = objects.crbegin(); object != objects.crend(); ++object) {
+            if (!object->is_object() || off(*object, "active")) continue;
+            if (const auto children = object->find("children"); children != object->end())
+                pending.push_back(&*children);
+        }
+        for (const nlohmann::json& object : objects) {
+            if (!object.is_object() || off(object, "active")) continue;
+            const auto components = object.find("components");
+            if (components == object.end() || !components->is_array()) continue;
+            for (const nlohmann::json& component : *components) {
+                if (!component.is_object() || off(component, "enabled")) continue;
+                for (const nlohmann::json& field : component)
+                    if (field.is_string() && For(field.get_ref<const std::string&>()) &&
+                        std::find(out.begin(), out.end(), field.get_ref<const std::string&>()) == out.end())
+                        out.push_back(field.get<std::string>());
+            }
+        }
+    }
     return out;
 }
 

@@ -213,9 +213,11 @@ void SceneLoader::Prepare(Engine& engine, Scene& scene, ScenePreparation& prepar
                 if (fetch->failed()) throw LoadError("cannot load scene '" + name + "': its images need the network");
             });
         }
+        const std::vector<std::string> shown = AssetPreparation::ShownFiles(*document);
         for (const std::string& named : AssetPreparation::NamedFiles(*document))
-            preparation.Add(named, [&preparation, named] {
-                preparation.Hold((*AssetPreparation::For(named))(named));
+            preparation.Add(named, [&preparation, named,
+                                    atOnce = std::find(shown.begin(), shown.end(), named) != shown.end()] {
+                preparation.Hold((*AssetPreparation::For(named))(named, atOnce));
             });
         for (const std::string& name : AssetPreparation::NamedTemplates(*document))
             preparation.Add("prefab:" + name, [name] { Resources::LoadTemplate(name); });

@@ -137,7 +137,7 @@ TEST_F(SceneFixture, AsyncLoadWaitsForWhatModulesDecodeAhead) {
 // The scene names two files of a prepared kind (one twice, one in capitals) and a template:
 // read, two files, the template and the build are five steps, two a frame.
 TEST_F(SceneFixture, AsyncLoadPreparesOverSeveralFramesWhileTheOldSceneGoesOn) {
-    platform::AssetPreparation::Register(".probe", [](const std::string& path) -> std::shared_ptr<const void> {
+    platform::AssetPreparation::Register(".probe", [](const std::string& path, bool) -> std::shared_ptr<const void> {
         journal().push_back("prepare " + path);
         return std::make_shared<int>(0);
     });

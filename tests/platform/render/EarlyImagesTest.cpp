@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <chrono>
 #include <string>
@@ -15,6 +17,7 @@
 #include "platform/render/RenderTypes.h"
 #include "platform/render/Texture.h"
 #include "platform/render/TextureDecoder.h"
+#include "platform/resources/AssetPreparation.h"
 #include "platform/resources/Resources.h"
 #include "platform/resources/SceneLoader.h"
 
@@ -49,12 +52,12 @@ protected:
     Engine engine;
 };
 
-TEST_F(EarlyImagesFixture, EveryImageTheSceneNamesIsDecodedBeforeThereIsARenderModule) {
+TEST_F(EarlyImagesFixture, TheImagesTheSceneShowsAtOnceAreDecodedBeforeThereIsARenderModule) {
     EarlyImages::Start("Panels");
     EarlyImages::Started started = EarlyImages::Take();
     ASSERT_TRUE(started.decoder);
-    EXPECT_EQ(Paths(started.textures), (std::vector<std::string>{"glow.png", "idle.png", "perfect.png"}))
-        << "inactive objects' images too";
+    EXPECT_EQ(Paths(started.textures), (std::vector<std::string>{"idle.png"}))
+        << "not those of inactive objects";
     started.decoder->Wait();
     for (const auto& texture : started.textures) EXPECT_TRUE(texture->decoded()) << texture->path();
     EXPECT_FALSE(EarlyImages::Take().decoder) << "taken once";
@@ -64,8 +67,8 @@ TEST_F(EarlyImagesFixture, EveryImageTheSceneNamesIsDecodedBeforeThereIsARenderM
 }
 
 // The run with a window: images started early, the render module made, the scene loaded and
-// shown. Once nothing is prepared ahead, no image the scene names waits for its decode or its
-// upload, and showing the card uploads nothing.
+// shown. Once nothing is prepared ahead, the image shown at once waited for neither its decode
+// nor its upload; the card's images wait until the card is shown, and its first frame draws them.
 TEST_F(EarlyImagesFixture, TheRenderModuleTakesTheEarlyImagesOverAndUploadsThemAhead) {
     EarlyImages::Start("Panels");
     auto module =
@@ -79,11 +82,11 @@ TEST_F(EarlyImagesFixture, TheRenderModuleTakesTheEarlyImagesOverAndUploadsThemA
         engine.Step(1.0 / 60);
     }
     ASSERT_EQ(module->imagesPreparingAhead(), 0u);
-    for (const char* name : {"idle", "glow", "perfect"})
-        EXPECT_TRUE(
-            ImageAssets::LoadTexture(Resources::Path(std::string("sprites/") + name + ".png").string())
-                ->decoded())
-            << name;
+    const auto texture = [](const char* name) {
+        return ImageAssets::LoadTexture(Resources::Path(std::string("sprites/") + name + ".png").string());
+    };
+    EXPECT_TRUE(texture("idle")->decoded());
+    for (const char* name : {"glow", "perfect"}) EXPECT_FALSE(texture(name)->decoded()) << name;
     const TextureUploads& uploads = module->renderer().textures();
     const std::size_t atDraw = uploads.uploadsAtDraw();
     const auto all = engine.AllObjects(true);
@@ -92,7 +95,40 @@ TEST_F(EarlyImagesFixture, TheRenderModuleTakesTheEarlyImagesOverAndUploadsThemA
     ASSERT_NE(card, all.end());
     (*card)->SetActive(true);
     engine.Step(1.0 / 60);
-    EXPECT_EQ(uploads.uploadsAtDraw(), atDraw);
+    EXPECT_EQ(uploads.uploadsAtDraw(), atDraw + 2) << "the card and its badge, in the frame that shows them";
+}
+
+// Which files a scene shows at once: named by an enabled component's own field on an object
+// active in the hierarchy.
+TEST(ShownFiles, AreTheOwnFieldsOfEnabledComponentsOnActiveObjects) {
+    RegisterRenderTypes();
+    const struct {
+        const char* scene;
+        std::vector<std::string> shown;
+    } cases[] = {
+        {R"({"objects": [{"name": "A", "components": [{"type": "SpriteRenderer", "sprite": "a.png"}]}]})", {"a.png"}},
+        {R"({"objects": [{"name": "A", "active": false, "components": [{"type": "SpriteRenderer", "sprite": "a.png"}],
+             "children": [{"name": "B", "components": [{"type": "SpriteRenderer", "sprite": "b.png"}]}]}]})",
+         {}},
+        {R"({"objects": [{"name": "A", "children": [{"name": "B", "children": [
+             {"name": "C", "components": [{"type": "SpriteRenderer", "sprite": "c.png"}]}]}]}]})",
+         {"c.png"}},
+        {R"({"objects": [{"name": "A", "components": [{"type": "SpriteRenderer", "enabled": false, "sprite": "a.png"},
+             {"type": "Image", "sprite": "b.png", "tag": "b"}]}]})",
+         {"b.png"}},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Animator", "controller": {"states": [
+             {"name": "S", "sprite": "s.png", "frames": ["f0.png", "f1.png"]}]}},
+             {"type": "SpriteAnimation", "Frames": ["g0.png"]}, {"type": "SpriteRenderer", "sprite": "f0.png"}]}]})",
+         {"f0.png"}},
+        {R"({"objects": [{"name": "A", "components": [{"type": "SpriteRenderer", "sprite": "a.png"}]},
+             {"name": "B", "components": [{"type": "Image", "sprite": "a.png"}]}]})",
+         {"a.png"}},
+        {R"({"objects": {"name": "not a list"}})", {}},
+        {R"({"objects": [7, {"name": "A", "active": 1, "components": [3, {"type": "Image", "sprite": "a.png"}]}]})",
+         {"a.png"}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(AssetPreparation::ShownFiles(nlohmann::json::parse(c.scene)), c.shown) << c.scene;
 }
 
 }  // namespace

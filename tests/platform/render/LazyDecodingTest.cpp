@@ -25,7 +25,7 @@ TEST(LazyDecoding, ASpriteIsCutFromItsHeaderAndDecodedWhenFirstDrawn) {
     EXPECT_TRUE(sprite->texture()->decoded());
     EXPECT_EQ(renderer->target().Capture().at(5, 10), red);
     EXPECT_EQ(renderer->target().Capture().at(35, 10), blue);
-    EXPECT_TRUE(ImageAssets::TakeUndecoded().empty()) << "nothing is left to decode ahead";
+    EXPECT_TRUE(ImageAssets::TakeWanted().empty()) << "nothing is left to decode ahead";
 }
 
 TEST(LazyDecoding, APngBrokenPastItsHeaderIsMagentaOfItsSizeAndOneErrorWhenFirstDrawn) {
@@ -55,8 +55,11 @@ TEST(LazyDecoding, ImagesDecodedAheadOnOtherThreadsDrawAsThoseDecodedWhenDrawn) 
         WritePng(dir.file(std::to_string(i) + ".png"), 64, 64, [&](int, int) { return colours[i]; });
     std::vector<std::shared_ptr<const Sprite>> sprites;
     for (int i = 0; i < 6; ++i) sprites.push_back(ImageAssets::LoadSprite(dir.file(std::to_string(i) + ".png")));
-    const std::vector<std::shared_ptr<const Texture>> ahead = ImageAssets::TakeUndecoded();
-    EXPECT_EQ(ahead.size(), 6u);
+    EXPECT_TRUE(ImageAssets::TakeWanted().empty()) << "loading asks for nothing ahead";
+    for (const auto& sprite : sprites) ImageAssets::Want(sprite->texture());
+    ImageAssets::Want(sprites[0]->texture());
+    const std::vector<std::shared_ptr<const Texture>> ahead = ImageAssets::TakeWanted();
+    EXPECT_EQ(ahead.size(), 6u) << "each once";
 
     auto renderer = MakeOffscreen({10, 10});
     {

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "SceneRenderTestSupport.h"
+#include "platform/render/ImagesAhead.h"
 #include "platform/render/Texture.h"
 
 namespace platform {
@@ -46,34 +50,56 @@ TEST(UploadAhead, ATexturePartlyUploadedAheadIsFinishedWhenFirstDrawnAndDrawsWho
     EXPECT_EQ(uploads.uploadsAtDraw(), 1u) << "the whole copy was made ahead";
 }
 
-// A panel shown for the first time long after its scene was loaded: its images are decoded and
-// uploaded by then, so the frame that shows it uploads nothing and decodes nothing.
-TEST(UploadAhead, APanelFirstShownAfterItsSceneWasPreparedDrawsFromCopiesMadeAhead) {
+// A panel shown for the first time long after its scene began: nothing of it is decoded or
+// uploaded while it is hidden, and the frame that first shows it draws it whole.
+TEST(UploadAhead, AHiddenPanelsImageWaitsUntilItIsShownAndThenDrawsWholeInThatFrame) {
     RenderScene scene({200, 100});
     scene.camera->orthographicSize(0.5f);
     scene.AddSprite(scene.Solid(green), {0, 0, 0});
     GameObject& panel = GameObject::Create("Panel");
-    scene.AddSprite(TwoBands(scene.dir, "panel.png", 1024, red, blue), {0, 0, 0}, &panel.transform());
+    const auto image = TwoBands(scene.dir, "panel.png", 1024, red, blue);
+    scene.AddSprite(image, {0, 0, 0}, &panel.transform());
     panel.SetActive(false);
     const TextureUploads& uploads = scene.render->renderer().textures();
-
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    scene.Frame();
-    int frames = 1;
-    for (; scene.render->imagesPreparingAhead() > 0 && std::chrono::steady_clock::now() < until; ++frames) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        scene.Frame();
-    }
-    ASSERT_EQ(scene.render->imagesPreparingAhead(), 0u);
-    EXPECT_GE(frames, 2) << "4 MB of pixels take more than one frame's upload";
-    EXPECT_TRUE(ImageAssets::TakeUndecoded().empty());
+    for (int frame = 0; frame < 3; ++frame) scene.Frame();
+    EXPECT_FALSE(image->texture()->decoded());
+    EXPECT_EQ(scene.render->imagesPreparingAhead(), 0u);
     const std::size_t atDraw = uploads.uploadsAtDraw();
 
     panel.SetActive(true);
     const PixelBuffer shown = scene.Frame();
-    EXPECT_EQ(uploads.uploadsAtDraw(), atDraw);
+    EXPECT_EQ(uploads.uploadsAtDraw(), atDraw + 1);
     EXPECT_EQ(shown.at(100, 20), red);
     EXPECT_EQ(shown.at(100, 80), blue);
+}
+
+// Ten 4 MB images asked for at once: the decoder is handed only as many as the uploads are about
+// to take, so that decoded pixels never pile up, and in the end all are uploaded ahead of any draw.
+TEST(UploadAhead, ImagesAskedForAheadAreDecodedOnlyAsFarAheadAsTheUploadsGo) {
+    RenderScene scene({64, 64});
+    std::vector<std::shared_ptr<const Sprite>> images;
+    for (int i = 0; i < 10; ++i)
+        images.push_back(TwoBands(scene.dir, "big" + std::to_string(i) + ".png", 1024, red, blue));
+    ImagesAhead::Want(images);
+    ImagesAhead::Want(images.front());
+    const auto decoded = [&images] {
+        return std::count_if(images.begin(), images.end(), [](const auto& i) { return i->texture()->decoded(); });
+    };
+    const TextureUploads& uploads = scene.render->renderer().textures();
+    scene.Frame();
+    // Long enough for a few threads to decode all ten, were they handed them.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_LE(decoded(), 2) << "8 MB of pixels ahead at most";
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (scene.render->imagesPreparingAhead() > 0 && std::chrono::steady_clock::now() < until) {
+        EXPECT_LE(uploads.waitingAhead(), 2u);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        scene.Frame();
+    }
+    ASSERT_EQ(scene.render->imagesPreparingAhead(), 0u);
+    EXPECT_EQ(decoded(), 10);
+    EXPECT_EQ(uploads.uploadsAtDraw(), 0u) << "nothing was drawn";
+    EXPECT_TRUE(ImageAssets::TakeWanted().empty());
 }
 
 }  // namespace

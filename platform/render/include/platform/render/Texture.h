@@ -1,9 +1,9 @@
 #pragma once
 // An image as 8-bit RGBA pixels. Its size is known from the file's header alone; the pixels are
-// decoded the first time they are needed (drawn, or decoded ahead for a scene about to be drawn),
-// so loading a scene costs no decoding and a run that draws nothing decodes nothing. Any
-// renderer uploads it on first draw; an image read from a file then lets go of its pixels, which
-// the renderer keeps, and decodes them again should another renderer ask.
+// decoded the first time they are needed (drawn, or decoded ahead because a screen about to be
+// drawn shows it), so loading a scene costs no decoding and a run that draws nothing decodes
+// nothing. Any renderer uploads it on first draw; an image read from a file then lets go of its
+// pixels, which the renderer keeps, and decodes them again should another renderer ask.
 #include <atomic>
 #include <memory>
 #include <mutex>
@@ -57,6 +57,8 @@ private:
     mutable bool intact_ = false;  // decoded from the file without fault, so it can be again
     mutable SDL_Surface* pixels_ = nullptr;
     mutable std::string error_;  // why decoding failed, until it is logged
+    friend class ImageAssets;
+    mutable bool wanted_ = false;  // asked for ahead of its first draw once (main thread only)
 };
 
 }  // namespace platform

@@ -1,7 +1,7 @@
 #pragma once
 // The first scene's images decoded while the window opens. Before there is a render module, the
-// images that a scene file names are read (their headers only) and handed to decoder threads of
-// their own; the first render module made takes those threads over, and the images to upload
+// images that a scene file shows at once are read (their headers only) and handed to decoder
+// threads of their own; the first render module made takes those threads over, and the images to upload
 // ahead. Opening a window takes tens of milliseconds in which the main thread waits, so the
 // first frame then finds its images decoded. A browser page has no threads to give: there it
 // does nothing.
@@ -16,8 +16,9 @@ class TextureDecoder;
 
 class EarlyImages {
 public:
-    // Starts decoding the PNG files that content/scenes/<name>.json names. A scene file that
-    // cannot be read is left to the scene's own load to report.
+    // Starts decoding the PNG files that content/scenes/<name>.json shows at once (see
+    // AssetPreparation::ShownFiles). A scene file that cannot be read is left to the scene's own
+    // load to report.
     static void Start(const std::string& sceneName);
 
     struct Started {

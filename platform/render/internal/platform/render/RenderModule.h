@@ -3,10 +3,13 @@
 // loaded scenes in sorting order (hierarchy order among equals). The frame is shown at the end
 // of the frame, so modules that render after this one (the user interface) draw on top and
 // end-of-frame routines still see it. Keeps Screen at the target's size. When it draws every
-// frame, images loaded (by a scene, a template) are decoded ahead on other threads and then
-// uploaded ahead, a few rows at a time at the start of each frame.
+// frame, the images asked for ahead (those a scene shows at once, a flip-book's coming frames)
+// are decoded on other threads, never much further ahead than the uploads, and uploaded a few
+// rows at a time at the start of each frame; an image first drawn without being asked for is
+// decoded and uploaded in the frame that draws it.
 #include <chrono>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,6 +21,7 @@
 namespace platform {
 
 class RendererComponent;
+class Texture;
 
 class RenderModule : public EngineModule {
 public:
@@ -29,9 +33,9 @@ public:
     void Remove(RendererComponent& renderer);
 
     Renderer& renderer() { return renderer_; }
-    // Images loaded so far that are still being decoded or uploaded ahead of their first draw;
-    // a scene loaded over several frames shows once this is 0, so that its first frame waits
-    // for none.
+    // Images asked for ahead so far that are still waiting for their decode or upload; a scene
+    // loaded over several frames shows once this is 0, so that its first frame waits for none
+    // of those it shows at once.
     std::size_t imagesPreparingAhead();
     // Writes this frame as a PNG just before it is shown.
     void RequestScreenshot(std::string path);
@@ -65,8 +69,9 @@ public:
     bool preparingAhead() override { return imagesPreparingAhead() > 0; }
 
 private:
-    // The images loaded since the last call, handed to the decoder and queued for upload.
-    void takeLoaded();
+    // The images asked for since the last call join those waiting, which go to the decoder and
+    // the upload queue as far as the pixels held ahead allow.
+    void takeWanted();
     // The live renderers in drawing order.
     const std::vector<RendererComponent*>& drawOrder();
 
@@ -78,6 +83,7 @@ private:
     std::uint64_t sortedAtHierarchy_ = 0;
     std::uint64_t sortedAtSorting_ = 0;
     std::unique_ptr<TextureDecoder> decoder_;
+    std::deque<std::weak_ptr<const Texture>> wanted_;
     std::vector<std::string> screenshots_;
     int failedScreenshots_ = 0;
     bool drawOnlyForScreenshots_ = false;

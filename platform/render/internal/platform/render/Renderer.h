@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "platform/core/Math.h"
 #include "platform/render/Affine2D.h"
@@ -48,6 +49,8 @@ public:
     // Draws the frame's list, unless it asks exactly what the last frame shown did and `force` is
     // false; true when the frame is drawn and is to be shown. Always true when frames are not kept.
     bool FinishFrame(bool force);
+    // The images of the frame kept so far whose pixels have never been decoded, once each.
+    std::vector<std::shared_ptr<const Texture>> undecodedImages() const;
 
     // Shows the frame; lets go of labels not drawn in it and of textures nobody holds.
     void Present();

@@ -23,6 +23,8 @@ public:
     TextureDecoder& operator=(const TextureDecoder&) = delete;
 
     void Add(std::vector<std::shared_ptr<const Texture>> textures);
+    // Ahead of those waiting: the images a frame is about to draw.
+    void AddFirst(std::vector<std::shared_ptr<const Texture>> textures);
     // Until every texture added so far is decoded.
     void Wait();
     // Textures added and not decoded yet: a scene loaded over several frames can wait for none
@@ -30,6 +32,7 @@ public:
     std::size_t Pending();
 
 private:
+    void add(std::vector<std::shared_ptr<const Texture>> textures, bool first);
     void run();
 
     std::mutex mutex_;

@@ -35,6 +35,8 @@ public:
     void UploadAhead(std::size_t bytes);
     // Decoded textures waiting for their upload ahead, or partly uploaded.
     std::size_t waitingAhead() const;
+    // The pixels of the textures handed to Ahead that are not uploaded yet, decoded or not.
+    std::size_t bytesAhead() const;
     // Textures uploaded, or finished, when first drawn rather than ahead.
     std::size_t uploadsAtDraw() const { return uploadsAtDraw_; }
 
