@@ -10,7 +10,10 @@ namespace platform {
 
 class NullBackend final : public AudioBackend {
 public:
-    explicit NullBackend(VoiceMixer& mixer) : mixer_(mixer) {}
+    explicit NullBackend(VoiceMixer& mixer) : mixer_(mixer) { mixer_.OutputOnMainThread(true); }
+    ~NullBackend() override { mixer_.OutputOnMainThread(false); }
+    NullBackend(const NullBackend&) = delete;
+    NullBackend& operator=(const NullBackend&) = delete;
 
     AudioOutput output() const override { return AudioOutput::Null; }
     int bufferFrames() const override { return 0; }

@@ -74,7 +74,7 @@ VoiceState VoiceMixer::state(VoiceId id) const {
     if (it == intents_.end()) return {};
     const Intent& intent = it->second;
     if (!intent.committed) return {true, intent.paused, *intent.frame};
-    std::lock_guard lock(mutex_);
+    const auto lock = shared();
     const auto voice =
         std::find_if(voices_.begin(), voices_.end(), [id](const Voice& v) { return v.id == id; });
     // Gone without a Stop: it ended on the output side since the last commit.
@@ -86,7 +86,7 @@ void VoiceMixer::Commit() {
     std::vector<Voice> released;
     std::size_t playing = 0;
     {
-        std::lock_guard lock(mutex_);
+        const auto lock = shared();
         for (Command& command : queued_) apply(command);
         released.swap(retired_);
         playing = voices_.size();
@@ -106,7 +106,7 @@ void VoiceMixer::Commit() {
 void VoiceMixer::Clear() {
     std::vector<Voice> released;
     {
-        std::lock_guard lock(mutex_);
+        const auto lock = shared();
         released.swap(voices_);
         retired_.clear();
         held_ = false;
@@ -165,13 +165,13 @@ void VoiceMixer::Skip(int frames) {
 }
 
 void VoiceMixer::Hold(bool held) {
-    std::lock_guard lock(mutex_);
+    const auto lock = shared();
     held_ = held;
 }
 
 void VoiceMixer::run(float* out, int frames) {
     PLATFORM_ASSERT(frames >= 0, "the output moves the voices forward, never back");
-    std::lock_guard lock(mutex_);
+    const auto lock = shared();
     const auto samples = static_cast<std::ptrdiff_t>(frames) * kChannels;
     if (out) std::fill(out, out + samples, 0.0f);
     if (held_) return;

@@ -54,6 +54,10 @@ public:
     // overwritten), or moved past without output.
     void Render(float* out, int frames);
     void Skip(int frames);
+    // Whether the output side is the main thread itself (the null backend): the voices then
+    // have one thread and their table is read and changed without taking the lock. Set only
+    // while no other thread renders.
+    void OutputOnMainThread(bool value) { outputOnMainThread_ = value; }
 
 private:
     enum class Op { Play, Pause, Resume, Stop, Seek, Set };
@@ -89,6 +93,10 @@ private:
     static bool skipVoice(Voice& voice, int frames);
     Voice* find(VoiceId id);
     void apply(Command& command);
+    // The lock on what is shared with the output side, when it lies on another thread.
+    std::unique_lock<std::mutex> shared() const {
+        return outputOnMainThread_ ? std::unique_lock<std::mutex>() : std::unique_lock(mutex_);
+    }
 
     // Main thread only.
     VoiceId nextId_ = kNoVoice + 1;
@@ -98,6 +106,7 @@ private:
 
     // Shared with the output side.
     mutable std::mutex mutex_;
+    bool outputOnMainThread_ = false;
     std::vector<Voice> voices_;
     std::vector<Voice> retired_;  // ended or stopped; released on the main thread
     bool held_ = false;
