@@ -51,6 +51,7 @@ public:
     // A pass moves the balance towards the note's player; a miss only shows on its lane.
     void NotePassed(const RisingNote& note) override;
     void NoteMissed(const RisingNote& note) override;
+    platform::GameObject& CheckPoint(bool playerOne, TypeNote lane) override { return checkPointOf(playerOne, lane); }
 
 protected:
     const char* mode() const override;

@@ -118,8 +118,9 @@ public:
     void RaycastRight();
     // A tap on a lane of either player's side (player two's only where the mode has one).
     void RaycastLane(TypeNote lane, bool playerOne);
-    // The check point of a lane of either player's side.
-    platform::GameObject& CheckPoint(bool playerOne, TypeNote lane) { return partsOf(playerOne, lane).checkPoint; }
+    // The check point of a lane of either player's side (player one's where the mode has one
+    // side only).
+    virtual platform::GameObject& CheckPoint(bool /*playerOne*/, TypeNote lane) { return checkPointOf(lane); }
     void ShowBanner();
     // What the run under way (or the last one) has done.
     const RunResults& results() const { return results_; }
