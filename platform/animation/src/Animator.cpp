@@ -54,6 +54,9 @@ void Animator::Update() {
     if (clock.frameCount == enteredFrame_) return;
     elapsed_ += clock.deltaTime;
     const double shown = std::floor((elapsed_ + Clock::tolerance) * state.frameRate);
+    // Most frames show the same picture as the last: no remainder to take.
+    if (shown == shown_) return;
+    shown_ = shown;
     // A whole number of frames: while it is exact in a double, the remainder is an integer's.
     const int frame = shown >= 0 && shown < 0x1p53
                           ? static_cast<int>(static_cast<std::uint64_t>(shown) % state.frames.size())
@@ -90,12 +93,16 @@ void Animator::pick() {
     int chosen = -1;
     for (size_t i = 0; i < controller_.states.size() && chosen < 0; ++i)
         if (controller_.states[i].Holds(controller_.parameters)) chosen = static_cast<int>(i);
-    if (chosen == state_) return;
-    state_ = chosen;
-    frame_ = 0;
-    elapsed_ = 0;
-    enteredFrame_ = gameObject().engine().clock().frameCount;
-    if (state_ >= 0) show();
+    if (chosen != state_) {
+        state_ = chosen;
+        frame_ = 0;
+        elapsed_ = 0;
+        shown_ = 0;
+        enteredFrame_ = gameObject().engine().clock().frameCount;
+        if (state_ >= 0) show();
+    }
+    // Only a flip-book has anything to do from frame to frame.
+    restFromFrames(state_ < 0 || controller_.states[static_cast<size_t>(state_)].frames.size() < 2);
 }
 
 // The one place where a state reaches the object.

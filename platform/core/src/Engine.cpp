@@ -185,7 +185,7 @@ void Engine::runUpdates(void (Component::*hook)(), UpdateList list) {
     const size_t count = updates.size();
     for (size_t i = 0; i < count; ++i) {
         Component* c = updates[i];
-        if (c && c->started_ && c->live_) Guard(*c, "update", [c, hook] { (c->*hook)(); });
+        if (c && c->started_ && c->live_ && !c->resting_) Guard(*c, "update", [c, hook] { (c->*hook)(); });
     }
 }
 

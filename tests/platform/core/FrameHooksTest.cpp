@@ -49,5 +49,33 @@ TEST(FrameHooks, EveryHookATypeHasIsCalledHoweverTheComponentWasMade) {
     EXPECT_EQ(calls, (std::vector<std::string>{"FixedUpdate", "Update", "Update", "LateUpdate"}));
 }
 
+// Rests from its frame hooks while `still` says so, and tells its name in each.
+class Resting : public Behaviour {
+public:
+    explicit Resting(std::string name) : name_(std::move(name)) {}
+    void Rest(bool still) { restFromFrames(still); }
+    void Update() override { calls.push_back(name_ + " Update"); }
+    void LateUpdate() override { calls.push_back(name_ + " LateUpdate"); }
+
+private:
+    std::string name_;
+};
+
+TEST(FrameHooks, AResterIsPassedByAndComesBackInItsPlace) {
+    Engine engine;
+    auto* first = GameObject::Create("First").AddComponent<Resting>("first");
+    GameObject::Create("Second").AddComponent<Resting>("second");
+    engine.Step(0.001);
+    first->Rest(true);
+    calls.clear();
+    engine.Step(0.001);
+    EXPECT_EQ(calls, (std::vector<std::string>{"second Update", "second LateUpdate"}));
+    first->Rest(false);
+    calls.clear();
+    engine.Step(0.001);
+    EXPECT_EQ(calls, (std::vector<std::string>{"first Update", "second Update", "first LateUpdate",
+                                               "second LateUpdate"}));
+}
+
 }  // namespace
 }  // namespace coretest

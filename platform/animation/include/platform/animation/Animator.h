@@ -59,6 +59,7 @@ private:
     int state_ = -1;
     int frame_ = 0;
     double elapsed_ = 0;      // scaled seconds in the current state
+    double shown_ = 0;        // whole frames of the flip-book shown since the state began
     long enteredFrame_ = -1;  // that frame's time step began before the state did
     std::optional<Vec3> baseScale_;
 };

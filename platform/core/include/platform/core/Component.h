@@ -61,6 +61,9 @@ protected:
     Component() = default;
     bool enabledFlag() const { return enabled_; }
     void enabledFlag(bool value);
+    // A component with nothing to do in its frame hooks for a while (an animation on a still
+    // picture) says so, and frames pass it by, keeping its place, until it says otherwise.
+    void restFromFrames(bool value) { resting_ = value; }
 
 private:
     friend class Engine;
@@ -81,6 +84,7 @@ private:
     bool destroying_ = false;  // Destroy has been called; nothing runs it any more
     bool removed_ = false;     // OnDestroy has run; the memory goes with its object's list
     bool updating_ = false;  // in the engine's update lists while live
+    bool resting_ = false;   // its FixedUpdate, Update and LateUpdate are not called
     // Place in the engine's lists of fixed updates, updates and late updates; -1 where the type
     // has no such hook.
     int updateIndex_[3] = {-1, -1, -1};
