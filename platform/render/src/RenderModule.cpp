@@ -22,6 +22,7 @@ namespace {
 // About a millisecond of uploading a frame with Mesa's software GL; a 1440 x 720 image then takes
 // two frames.
 constexpr std::size_t kUploadAheadBytes = 2 << 20;
+#ifndef __EMSCRIPTEN__
 // Pixels decoded ahead and not uploaded yet are memory held for nothing: decoding runs only so
 // far ahead of the uploads that a few threads keep them busy.
 constexpr std::size_t kDecodeAheadBytes = 4 * kUploadAheadBytes;
@@ -29,6 +30,7 @@ constexpr std::size_t kDecodeAheadBytes = 4 * kUploadAheadBytes;
 std::size_t bytesOf(const Texture& texture) {
     return static_cast<std::size_t>(texture.width()) * static_cast<std::size_t>(texture.height()) * 4;
 }
+#endif
 
 void followTarget(const Renderer& renderer) {
     const PixelSize size = renderer.size();
