@@ -64,7 +64,7 @@ GameObject* findAlong(GameObject& object, std::string_view rest) {
 // The same object as the first of AllObjects() whose path() is `path`.
 GameObject* Engine::Find(std::string_view path) const {
     const Scene* active = scenes_.activeScene();
-    const Found now{{}, nullptr, Transform::hierarchyChanges(), Object::renames(), GameObject::presenceChanges(), active};
+    const Found now{{}, nullptr, Transform::hierarchyChanges(), Named::renames(), GameObject::presenceChanges(), active};
     auto same = [&now](const Found& f) {
         return f.hierarchy == now.hierarchy && f.renames == now.renames && f.presence == now.presence &&
                f.active == now.active;

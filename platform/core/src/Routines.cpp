@@ -41,7 +41,7 @@ RoutineHandle Routines::Start(Behaviour& owner, Routine routine) {
     handle.promise().owner = &owner;
     handle.promise().self = result;
     running_.push_back({index, slot.generation});
-    owner.routines_.push_back(index);
+    owned_[&owner].push_back(index);
     resume(index);
     return result;
 }
@@ -61,7 +61,9 @@ void Routines::Stop(RoutineHandle handle) {
 }
 
 void Routines::StopAll(Behaviour& owner) {
-    const std::vector<std::uint32_t> owned = owner.routines_;
+    const auto found = owned_.find(&owner);
+    if (found == owned_.end()) return;
+    const std::vector<std::uint32_t> owned = found->second;
     for (std::uint32_t index : owned) Stop({index, slots_[index].generation});
 }
 
@@ -81,8 +83,11 @@ void Routines::finish(std::uint32_t index) {
     slot.awaiter = {};
     slot.handle.destroy();
     slot.handle = {};
-    auto& owned = slot.owner->routines_;
-    owned.erase(std::remove(owned.begin(), owned.end(), index), owned.end());
+    if (const auto found = owned_.find(slot.owner); found != owned_.end()) {
+        std::vector<std::uint32_t>& owned = found->second;
+        owned.erase(std::remove(owned.begin(), owned.end(), index), owned.end());
+        if (owned.empty()) owned_.erase(found);
+    }
     slot.owner = nullptr;
     slot.stopRequested = false;
     ++slot.generation;

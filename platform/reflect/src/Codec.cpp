@@ -216,7 +216,8 @@ nlohmann::ordered_json writeObjectPath(const Object* object) {
     if (!object) return nullptr;
     if (const auto* go = dynamic_cast<const GameObject*>(object)) return go->path();
     if (const auto* c = dynamic_cast<const Component*>(object)) return c->gameObject().path();
-    return object->name();
+    const auto* named = dynamic_cast<const Named*>(object);
+    return named ? named->name() : std::string();
 }
 
 void Codec<Event>::read(const nlohmann::json& v, Event& out, ReadContext& context) {

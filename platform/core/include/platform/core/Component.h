@@ -75,8 +75,10 @@ private:
     // engine's modules to keep their lists of what they draw or lay out; not a game hook.
     virtual void liveChanged(bool /*live*/) {}
 
-    GameObject* gameObject_ = nullptr;
+    // First, where it fits in the room Object leaves at its end: a list of thousands of
+    // entries is made of components.
     unsigned frameHooks_ = kAllFrameHooks;
+    GameObject* gameObject_ = nullptr;
     bool enabled_ = true;
     bool awoken_ = false;
     bool live_ = false;     // OnEnable has run and OnDisable has not
@@ -155,10 +157,6 @@ public:
     void CancelInvoke();
     void CancelInvoke(std::string_view method);
     bool IsInvoking(std::string_view method) const;
-
-private:
-    friend class Routines;
-    std::vector<std::uint32_t> routines_;
 };
 
 }  // namespace platform

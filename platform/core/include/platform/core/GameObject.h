@@ -20,7 +20,7 @@ T* ComponentCast(Component* component);
 template <class T, class... Args>
 std::shared_ptr<T> MakeComponent(Args&&... args);
 
-class GameObject final : public Object {
+class GameObject final : public Object, public Named {
 public:
     // A new active object at the root of the active scene, or under `parent`.
     static GameObject& Create(std::string name, Transform* parent = nullptr);

@@ -15,23 +15,31 @@ public:
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
 
-    const std::string& name() const { return name_; }
-    void name(std::string value) {
-        name_ = std::move(value);
-        ++renames_;
-    }
     int instanceId() const { return id_; }
-    // Counts the names given on this thread, so that what finds objects by name can tell when a
-    // name it went by may have changed.
-    static std::uint64_t renames() { return renames_; }
 
 protected:
     Object();
 
 private:
+    int id_;
+};
+
+// The name of a scene object or an asset. Components have none of their own (their object's
+// tells them apart), so that the thousands of components of a long song list carry no name.
+class Named {
+public:
+    const std::string& name() const { return name_; }
+    void name(std::string value) {
+        name_ = std::move(value);
+        ++renames_;
+    }
+    // Counts the names given on this thread, so that what finds objects by name can tell when a
+    // name it went by may have changed.
+    static std::uint64_t renames() { return renames_; }
+
+private:
     static inline thread_local std::uint64_t renames_ = 0;
     std::string name_;
-    int id_;
 };
 
 // Raised when game code uses a reference that is absent or whose object was destroyed.

@@ -2,6 +2,7 @@
 // The engine's scheduler of resumable routines. Slots are reused and the running list keeps
 // its capacity, so resuming a step allocates nothing.
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/Routine.h"
@@ -52,6 +53,9 @@ private:
         std::uint32_t generation;
     };
     std::vector<Entry> running_;
+    // The slots of each behaviour's routines, in the order they started: kept here, for the
+    // few behaviours that run routines, rather than in every behaviour.
+    std::unordered_map<const Behaviour*, std::vector<std::uint32_t>> owned_;
     bool needsCompact_ = false;
 };
 

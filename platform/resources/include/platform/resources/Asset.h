@@ -5,7 +5,7 @@
 
 namespace platform {
 
-class Asset : public Object {
+class Asset : public Object, public Named {
 public:
     // Called once the asset's authored fields are read, before anyone is handed the asset.
     virtual void OnLoaded() {}
