@@ -15,7 +15,7 @@ void Text::text(std::string value) {
 
 void Text::Draw(WidgetPainter& painter, const Rect& rect, const Affine2D& localToScreen) const {
     if (text_.empty()) return;
-    painter.DrawText({.font = font_, .fontSize = fontSize_, .color = drawnColor(), .alignment = alignment_, .overflow = overflow_},
+    painter.DrawText({.font = font_.str(), .fontSize = fontSize_, .color = drawnColor(), .alignment = alignment_, .overflow = overflow_},
                      text_, rect, localToScreen);
 }
 

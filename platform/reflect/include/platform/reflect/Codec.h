@@ -13,6 +13,7 @@
 #include "platform/core/Event.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Math.h"
+#include "platform/core/SharedText.h"
 #include "platform/core/TypeInfo.h"
 #include "platform/reflect/Fields.h"
 
@@ -116,6 +117,16 @@ struct Codec<std::string> {
     }
     static nlohmann::ordered_json write(const std::string& v) { return v; }
     static void copy(const std::string& src, std::string& dst, const CopyMap&) { dst = src; }
+};
+
+template <>
+struct Codec<SharedText> {
+    static void read(const nlohmann::json& v, SharedText& out, ReadContext&) {
+        expectType(v, v.is_string(), "a text");
+        out = SharedText(v.get_ref<const std::string&>());
+    }
+    static nlohmann::ordered_json write(const SharedText& v) { return v.str(); }
+    static void copy(const SharedText& src, SharedText& dst, const CopyMap&) { dst = src; }
 };
 
 // Enumerations read as their whole numbers: any value of the underlying type, or, where the

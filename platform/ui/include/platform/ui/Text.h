@@ -5,7 +5,9 @@
 // "…", 3 wrapped and set smaller until it fits). Characters the font lacks (Chinese, Japanese,
 // Korean and others DejaVu does not draw) come from the system's fallback font.
 #include <string>
+#include <string_view>
 
+#include "platform/core/SharedText.h"
 #include "platform/reflect/Fields.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/LayoutChanges.h"
@@ -18,9 +20,9 @@ public:
     // A change goes into the trace ("text": path, value).
     const std::string& text() const { return text_; }
     void text(std::string value);
-    const std::string& font() const { return font_; }
-    void font(std::string value) {
-        font_ = std::move(value);
+    const std::string& font() const { return font_.str(); }
+    void font(std::string_view value) {
+        font_ = SharedText(value);
         LayoutChanges::Note();
     }
     int fontSize() const { return fontSize_; }
@@ -52,7 +54,7 @@ public:
 
 private:
     std::string text_;
-    std::string font_ = "fonts/DejaVuSans.ttf";
+    SharedText font_{"fonts/DejaVuSans.ttf"};
     int fontSize_ = 24;
     TextAnchor alignment_ = TextAnchor::UpperLeft;
     TextOverflow overflow_ = TextOverflow::Overflow;
