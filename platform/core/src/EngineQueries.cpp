@@ -11,6 +11,8 @@ namespace platform {
 
 std::vector<GameObject*> Engine::AllObjects(bool includeInactive) const {
     std::vector<GameObject*> out;
+    // Every object may be met: one list of that size rather than doubling it on the way.
+    if (includeInactive) out.reserve(objects_.size());
     // A destroyed object's subtree is skipped whole, whatever was moved under it since.
     std::function<void(GameObject&)> visit = [&](GameObject& o) {
         if (o.destroying_ || (!includeInactive && !o.activeSelf_)) return;

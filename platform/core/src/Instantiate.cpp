@@ -41,7 +41,8 @@ GameObject& Engine::Instantiate(const GameObject& original, Transform* parent, c
 
 GameObject& Engine::copyTree(const GameObject& original, Transform* parent, CopyMap& map,
                              std::vector<std::pair<const Component*, Component*>>& copied) {
-    GameObject& copy = CreateObject(original.name(), parent, nullptr);
+    GameObject& copy = CreateObject({}, parent, nullptr);
+    copy.name_.name(original.name_.sharedName());
     map[&original] = &copy;
     copy.activeSelf_ = original.activeSelf_;
     ++GameObject::presenceChanges_;

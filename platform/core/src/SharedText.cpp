@@ -9,6 +9,8 @@ namespace {
 // Texts are few (the fonts a scene names) and live as long as the process; a set's elements
 // keep their place as it grows. Scenes may be read on other threads than the game's.
 const std::string* shared(std::string_view text) {
+    static const std::string* const empty = new std::string;
+    if (text.empty()) return empty;
     static std::mutex mutex;
     static std::unordered_set<std::string>* texts = new std::unordered_set<std::string>;
     const std::lock_guard lock(mutex);

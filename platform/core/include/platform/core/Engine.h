@@ -4,6 +4,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <deque>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -205,7 +206,8 @@ private:
     Clock clock_;
     Routines routines_;
     SceneManager scenes_{*this};
-    std::vector<std::shared_ptr<GameObject>> objects_;
+    // In blocks: a list of a hundred thousand objects keeps no spare room of its own size.
+    std::deque<std::shared_ptr<GameObject>> objects_;
     // The live components with a FixedUpdate, an Update and a LateUpdate of their own, each in
     // the order they came alive, so that a frame walks only those it calls.
     std::vector<Component*> updates_[3];

@@ -20,13 +20,16 @@ T* ComponentCast(Component* component);
 template <class T, class... Args>
 std::shared_ptr<T> MakeComponent(Args&&... args);
 
-class GameObject final : public Object, public Named {
+class GameObject final : public Object {
 public:
     // A new active object at the root of the active scene, or under `parent`.
     static GameObject& Create(std::string name, Transform* parent = nullptr);
 
     explicit GameObject(Engine& engine);
     ~GameObject() override;
+
+    const std::string& name() const { return name_.name(); }
+    void name(std::string_view value) { name_.name(value); }
 
     Transform& transform() { return transform_; }
     const Transform& transform() const { return transform_; }
@@ -115,14 +118,17 @@ private:
     int rootIndex() const;
     void rootIndex(int index);
 
+    // The flags first, where they fit in the room Object leaves at its end: a list of thousands
+    // of entries is made of objects.
+    bool activeSelf_ = true;
+    bool destroying_ = false;  // set on the whole tree by Destroy
+    bool removed_ = false;     // detached and about to be released
+    Named name_;
     Engine& engine_;
     Transform transform_{*this};
     std::vector<std::shared_ptr<Component>> components_;
     Scene* scene_ = nullptr;
     static inline thread_local std::uint64_t presenceChanges_ = 0;
-    bool activeSelf_ = true;
-    bool destroying_ = false;  // set on the whole tree by Destroy
-    bool removed_ = false;     // detached and about to be released
 };
 
 }  // namespace platform

@@ -6,6 +6,9 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+
+#include "platform/core/SharedText.h"
 
 namespace platform {
 
@@ -25,21 +28,24 @@ private:
 };
 
 // The name of a scene object or an asset. Components have none of their own (their object's
-// tells them apart), so that the thousands of components of a long song list carry no name.
+// tells them apart), so that the thousands of components of a long song list carry no name. Names
+// repeat (every entry of a list has its Play and its Name), so each is kept once for the process.
 class Named {
 public:
-    const std::string& name() const { return name_; }
-    void name(std::string value) {
-        name_ = std::move(value);
+    const std::string& name() const { return name_.str(); }
+    void name(std::string_view value) { name(SharedText(value)); }
+    void name(SharedText value) {
+        name_ = value;
         ++renames_;
     }
+    const SharedText& sharedName() const { return name_; }
     // Counts the names given on this thread, so that what finds objects by name can tell when a
     // name it went by may have changed.
     static std::uint64_t renames() { return renames_; }
 
 private:
     static inline thread_local std::uint64_t renames_ = 0;
-    std::string name_;
+    SharedText name_;
 };
 
 // Raised when game code uses a reference that is absent or whose object was destroyed.
