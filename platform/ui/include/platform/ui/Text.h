@@ -53,9 +53,11 @@ public:
     }
 
 private:
+    // First, where it fits in the room Graphic leaves at its end: a long song list has five
+    // labels an entry.
+    int fontSize_ = 24;
     std::string text_;
     SharedText font_{"fonts/DejaVuSans.ttf"};
-    int fontSize_ = 24;
     TextAnchor alignment_ = TextAnchor::UpperLeft;
     TextOverflow overflow_ = TextOverflow::Overflow;
 };
