@@ -23,9 +23,9 @@ namespace {
 // two frames.
 constexpr std::size_t kUploadAheadBytes = 2 << 20;
 #ifndef __EMSCRIPTEN__
-// Pixels decoded ahead and not uploaded yet are memory held for nothing: decoding runs only so
-// far ahead of the uploads that a few threads keep them busy.
-constexpr std::size_t kDecodeAheadBytes = 4 * kUploadAheadBytes;
+// Pixels decoded ahead and not uploaded yet are memory held for nothing: decoding runs no further
+// ahead than the next frame's upload (and one image larger than that alone).
+constexpr std::size_t kDecodeAheadBytes = kUploadAheadBytes;
 
 std::size_t bytesOf(const Texture& texture) {
     return static_cast<std::size_t>(texture.width()) * static_cast<std::size_t>(texture.height()) * 4;

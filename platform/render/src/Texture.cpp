@@ -63,8 +63,11 @@ bool Texture::decoded() const {
 void Texture::decode() const {
     std::string reason;
     if (SDL_Surface* loaded = LoadImageFile(path_, reason)) {
-        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-        SDL_FreeSurface(loaded);
+        // Most files decode as RGBA already: no second copy of their pixels, even for a moment.
+        SDL_Surface* rgba = loaded->format->format == SDL_PIXELFORMAT_RGBA32
+                                ? loaded
+                                : SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+        if (rgba != loaded) SDL_FreeSurface(loaded);
         // The header promised its size; sprites were cut and laid out by it.
         if (rgba && rgba->w == width_ && rgba->h == height_) {
             pixels_ = rgba;

@@ -73,8 +73,8 @@ TEST(UploadAhead, AHiddenPanelsImageWaitsUntilItIsShownAndThenDrawsWholeInThatFr
     EXPECT_EQ(shown.at(100, 80), blue);
 }
 
-// Ten 4 MB images asked for at once: the decoder is handed only as many as the uploads are about
-// to take, so that decoded pixels never pile up, and in the end all are uploaded ahead of any draw.
+// Ten 4 MB images asked for at once: the decoder is handed one only once the one before is
+// uploaded, so that decoded pixels never pile up, and in the end all are uploaded ahead of any draw.
 TEST(UploadAhead, ImagesAskedForAheadAreDecodedOnlyAsFarAheadAsTheUploadsGo) {
     RenderScene scene({64, 64});
     std::vector<std::shared_ptr<const Sprite>> images;
@@ -89,10 +89,10 @@ TEST(UploadAhead, ImagesAskedForAheadAreDecodedOnlyAsFarAheadAsTheUploadsGo) {
     scene.Frame();
     // Long enough for a few threads to decode all ten, were they handed them.
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    EXPECT_LE(decoded(), 2) << "8 MB of pixels ahead at most";
+    EXPECT_LE(decoded(), 1) << "one frame's upload of pixels ahead at most (or one image larger than that)";
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     while (scene.render->imagesPreparingAhead() > 0 && std::chrono::steady_clock::now() < until) {
-        EXPECT_LE(uploads.waitingAhead(), 2u);
+        EXPECT_LE(uploads.waitingAhead(), 1u);
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
         scene.Frame();
     }
