@@ -63,7 +63,7 @@ std::shared_ptr<const Texture> decodeNow(const std::string& path) {
     std::string error;
     if (SDL_Surface* image = LoadImageFile(path, error)) {
         SDL_Surface* rgba = SDL_ConvertSurfaceFormat(image, SDL_PIXELFORMAT_RGBA32, 0);
-        SDL_FreeSurface(image);
+        FreeImage(image);
         if (rgba) return std::make_shared<const Texture>(rgba, path);
         error = SDL_GetError();
     }

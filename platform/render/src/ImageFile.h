@@ -1,6 +1,9 @@
 #pragma once
-// An image file decoded by SDL_image, read only when it is a regular file (a FIFO or a device
-// in an image's place is refused at once rather than waited on).
+// An image file decoded, read only when it is a regular file (a FIFO or a device in an image's
+// place is refused at once rather than waited on). An 8-bit PNG in sRGB, as all the game's are,
+// is decoded by libpng straight into RGBA pixels in memory of their own, which go back to the
+// system the moment they are freed, whichever thread decoded them; any other file (and every
+// file in a browser page) is decoded by SDL_image.
 #include <SDL.h>
 
 #include <string>
@@ -9,5 +12,7 @@ namespace platform {
 
 // The decoded image, or null with the reason in `error`.
 SDL_Surface* LoadImageFile(const std::string& path, std::string& error);
+// Frees any surface, one that LoadImageFile made or another.
+void FreeImage(SDL_Surface* image);
 
 }  // namespace platform

@@ -29,7 +29,7 @@ Texture::Texture(std::string path, int width, int height)
     : path_(std::move(path)), width_(width), height_(height), fromFile_(true) {}
 
 Texture::~Texture() {
-    SDL_FreeSurface(pixels_);
+    FreeImage(pixels_);
 }
 
 std::shared_ptr<Texture> Texture::Placeholder(std::string path) {
@@ -52,7 +52,7 @@ void Texture::Decode() const {
 void Texture::ReleasePixels() const {
     std::lock_guard lock(mutex_);
     if (!fromFile_ || !intact_) return;
-    SDL_FreeSurface(pixels_);
+    FreeImage(pixels_);
     pixels_ = nullptr;
 }
 
@@ -67,7 +67,7 @@ void Texture::decode() const {
         SDL_Surface* rgba = loaded->format->format == SDL_PIXELFORMAT_RGBA32
                                 ? loaded
                                 : SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-        if (rgba != loaded) SDL_FreeSurface(loaded);
+        if (rgba != loaded) FreeImage(loaded);
         // The header promised its size; sprites were cut and laid out by it.
         if (rgba && rgba->w == width_ && rgba->h == height_) {
             pixels_ = rgba;
@@ -76,7 +76,7 @@ void Texture::decode() const {
             return;
         }
         reason = rgba ? "its size changed since it was loaded" : SDL_GetError();
-        SDL_FreeSurface(rgba);
+        FreeImage(rgba);
     }
     error_ = "render: cannot load texture " + path_ + ": " + reason;
     pixels_ = filled(width_, height_);

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
+#include "platform/render/src/ImageFile.h"
 #include "RenderTestSupport.h"
 #include "platform/render/Texture.h"
 #include "platform/render/TextureDecoder.h"
@@ -46,6 +48,67 @@ TEST(LazyDecoding, APngBrokenPastItsHeaderIsMagentaOfItsSizeAndOneErrorWhenFirst
     ASSERT_EQ(log.errors.size(), 1u);
     EXPECT_NE(log.errors[0].find(path), std::string::npos) << log.errors[0];
     EXPECT_EQ(renderer->target().Capture().at(15, 15), magenta);
+}
+
+// Files of several kinds: what LoadImageFile gives (libpng for a PNG, SDL_image for the rest) is
+// what SDL_image alone reads from them, pixel for pixel as RGBA.
+TEST(LazyDecoding, AnImageFileDecodesToThePixelsSdlImageReadsFromIt) {
+    ScratchDir dir;
+    const auto gradient = [](SDL_Surface* surface) {
+        for (int y = 0; y < surface->h; ++y)
+            for (int x = 0; x < surface->w; ++x) {
+                const Uint32 value = SDL_MapRGBA(surface->format, static_cast<Uint8>(x * 8), static_cast<Uint8>(y * 8),
+                                                 static_cast<Uint8>(255 - x * 4), static_cast<Uint8>(x * 4 + y * 3));
+                std::memcpy(static_cast<Uint8*>(surface->pixels) + y * surface->pitch + x * surface->format->BytesPerPixel,
+                            &value, surface->format->BytesPerPixel);
+            }
+    };
+    const struct {
+        const char* name;
+        Uint32 format;
+        bool bmp;
+    } cases[] = {
+        {"rgba.png", SDL_PIXELFORMAT_RGBA32, false},
+        {"rgb.png", SDL_PIXELFORMAT_RGB24, false},
+        {"palette.png", SDL_PIXELFORMAT_INDEX8, false},
+        {"bitmap.png", SDL_PIXELFORMAT_RGB24, true},
+    };
+    for (const auto& c : cases) {
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 30, 20, SDL_BITSPERPIXEL(c.format), c.format);
+        ASSERT_NE(surface, nullptr) << c.name;
+        if (surface->format->palette) {
+            SDL_Color colours[256];
+            for (int i = 0; i < 256; ++i)
+                colours[i] = {static_cast<Uint8>(i), static_cast<Uint8>(255 - i), static_cast<Uint8>(i * 3), 255};
+            SDL_SetPaletteColors(surface->format->palette, colours, 0, 256);
+            for (int y = 0; y < surface->h; ++y)
+                for (int x = 0; x < surface->w; ++x)
+                    static_cast<Uint8*>(surface->pixels)[y * surface->pitch + x] = static_cast<Uint8>(x * 7 + y);
+        } else {
+            gradient(surface);
+        }
+        const std::string path = dir.file(c.name);
+        ASSERT_EQ(c.bmp ? SDL_SaveBMP(surface, path.c_str()) : IMG_SavePNG(surface, path.c_str()), 0) << c.name;
+        SDL_FreeSurface(surface);
+
+        std::string error;
+        SDL_Surface* decoded = LoadImageFile(path, error);
+        ASSERT_NE(decoded, nullptr) << c.name << ": " << error;
+        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0);
+        FreeImage(decoded);
+        const PixelBuffer expected = ReadPng(path);
+        ASSERT_EQ(expected.width, rgba->w) << c.name;
+        ASSERT_EQ(expected.height, rgba->h) << c.name;
+        int wrong = 0;
+        for (int y = 0; y < rgba->h; ++y)
+            for (int x = 0; x < rgba->w; ++x) {
+                Color32 got;
+                std::memcpy(&got, static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch + x * 4, 4);
+                if (!(got == expected.at(x, y))) ++wrong;
+            }
+        EXPECT_EQ(wrong, 0) << c.name;
+        SDL_FreeSurface(rgba);
+    }
 }
 
 TEST(LazyDecoding, ImagesDecodedAheadOnOtherThreadsDrawAsThoseDecodedWhenDrawn) {
