@@ -1,6 +1,7 @@
 #include "platform/core/Engine.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -36,6 +37,7 @@ Engine::~Engine() {
             root->ForEachInTree([this](GameObject& object) {
                 for (const auto& c : std::vector(object.components_)) teardown(*c);
             });
+    for (auto& steps : moduleSteps_) steps.clear();
     modules_.clear();
     modulesVersion_ = ++moduleChanges;
     objects_.clear();
@@ -64,9 +66,15 @@ Engine* Engine::currentOrNull() {
     return currentEngine;
 }
 
-void Engine::AddModule(std::shared_ptr<EngineModule> module) {
+void Engine::addModule(std::shared_ptr<EngineModule> module, unsigned steps) {
+    for (unsigned step = 0; step < 4; ++step)
+        if (steps & (1u << step)) moduleSteps_[step].push_back(module.get());
     modules_.push_back(std::move(module));
     modulesVersion_ = ++moduleChanges;
+}
+
+void Engine::runModules(void (EngineModule::*step)(), ModuleStep which) {
+    for (EngineModule* m : moduleSteps_[std::countr_zero(static_cast<unsigned>(which))]) (m->*step)();
 }
 
 void Engine::reportFailure(const Component& component, std::string_view what, const char* message) {
@@ -180,12 +188,25 @@ void Engine::runStarts() {
     starts_.clear();
 }
 
-void Engine::runUpdates(void (Component::*hook)(), UpdateList list) {
+template <class Hook>
+void Engine::runList(UpdateList list, Hook hook) {
     const std::vector<Component*>& updates = updates_[static_cast<int>(list)];
     const size_t count = updates.size();
     for (size_t i = 0; i < count; ++i) {
         Component* c = updates[i];
-        if (c && c->started_ && c->live_ && !c->resting_) Guard(*c, "update", [c, hook] { (c->*hook)(); });
+        if (c && c->started_ && c->live_ && !c->resting_) Guard(*c, "update", [c, &hook] { hook(*c); });
+    }
+}
+
+// Each list calls its own hook by name, a plain virtual call for every component.
+void Engine::runUpdates(UpdateList list) {
+    switch (list) {
+        case UpdateList::Fixed:
+            return runList(list, [](Component& c) { c.FixedUpdate(); });
+        case UpdateList::Update:
+            return runList(list, [](Component& c) { c.Update(); });
+        case UpdateList::Late:
+            return runList(list, [](Component& c) { c.LateUpdate(); });
     }
 }
 
@@ -213,7 +234,7 @@ void Engine::Step(double realDelta) {
     routines_.time = clock_.time;
     routines_.realtime = clock_.realtime;
 
-    for (const auto& m : modules_) m->BeginFrame();
+    runModules(&EngineModule::BeginFrame, kBeginFrameStep);
     for (int steps = 0; clock_.fixedAccumulator >= Clock::fixedStep; ++steps) {
         if (steps == Clock::maximumFixedSteps) {
             if (!fixedStepsDropped_)
@@ -225,15 +246,15 @@ void Engine::Step(double realDelta) {
             break;
         }
         clock_.fixedAccumulator -= Clock::fixedStep;
-        runUpdates(&Component::FixedUpdate, UpdateList::Fixed);
+        runUpdates(UpdateList::Fixed);
     }
     runStarts();
-    runUpdates(&Component::Update, UpdateList::Update);
+    runUpdates(UpdateList::Update);
     routines_.ResumeDue(clock_.frameCount, clock_.time, clock_.realtime);
     fireInvokes();
-    runUpdates(&Component::LateUpdate, UpdateList::Late);
-    for (const auto& m : modules_) m->AfterLateUpdate();
-    for (const auto& m : modules_) m->Render();
+    runUpdates(UpdateList::Late);
+    runModules(&EngineModule::AfterLateUpdate, kAfterLateUpdateStep);
+    runModules(&EngineModule::Render, kRenderStep);
     routines_.inEndOfFrame = true;
     routines_.ResumeEndOfFrame(clock_.frameCount);
     routines_.inEndOfFrame = false;
@@ -247,7 +268,7 @@ void Engine::Step(double realDelta) {
         }
         updatesHaveHoles_ = false;
     }
-    for (const auto& m : modules_) m->EndFrame();
+    runModules(&EngineModule::EndFrame, kEndFrameStep);
 }
 
 bool Engine::modulesPreparingAhead() const {

@@ -36,16 +36,16 @@ void Engine::heldStep(double realDelta) {
         endHold();
         return;
     }
-    for (const auto& m : modules_) m->BeginFrame();
+    runModules(&EngineModule::BeginFrame, kBeginFrameStep);
     runStarts();
-    runUpdates(&Component::LateUpdate, UpdateList::Late);
-    for (const auto& m : modules_) m->AfterLateUpdate();
-    for (const auto& m : modules_) m->Render();
+    runUpdates(UpdateList::Late);
+    runModules(&EngineModule::AfterLateUpdate, kAfterLateUpdateStep);
+    runModules(&EngineModule::Render, kRenderStep);
     processDestroys(false);
     const Scene* before = scenes_.activeScene();
     scenes_.ProcessRequests();
     if (held_ && scenes_.activeScene() != before) endHold();
-    for (const auto& m : modules_) m->EndFrame();
+    runModules(&EngineModule::EndFrame, kEndFrameStep);
 }
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,27 @@ TEST(FrameHooks, EveryHookATypeHasIsCalledHoweverTheComponentWasMade) {
     calls.clear();
     engine.Step(0.02);
     EXPECT_EQ(calls, (std::vector<std::string>{"FixedUpdate", "Update", "Update", "LateUpdate"}));
+}
+
+// Modules: one with a step out of sight, one with a step of its own on top of it.
+class Drawing : public platform::EngineModule {
+private:
+    void Render() override { calls.push_back("Render"); }
+};
+
+class Committing : public Drawing {
+public:
+    void EndFrame() override { calls.push_back("EndFrame"); }
+};
+
+TEST(FrameHooks, EveryStepAModuleHasIsCalledHoweverItWasAdded) {
+    Engine engine;
+    engine.AddModule(std::make_shared<Drawing>());
+    engine.AddModule(std::make_shared<Committing>());
+    engine.AddModule(std::shared_ptr<platform::EngineModule>(std::make_shared<Committing>()));
+    calls.clear();
+    engine.Step(0.001);
+    EXPECT_EQ(calls, (std::vector<std::string>{"Render", "Render", "Render", "EndFrame", "EndFrame"}));
 }
 
 // Rests from its frame hooks while `still` says so, and tells its name in each.

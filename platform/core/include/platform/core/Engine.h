@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -45,6 +46,30 @@ public:
     virtual bool preparingAhead() { return false; }
 };
 
+// The frame steps of EngineModule, as bits, so that a frame calls only the ones a module has.
+enum ModuleStep : unsigned {
+    kBeginFrameStep = 1,
+    kAfterLateUpdateStep = 2,
+    kRenderStep = 4,
+    kEndFrameStep = 8,
+    kAllModuleSteps = 15,
+};
+
+// The steps of `T` that are its own (or a base's below EngineModule): one that `T` cannot be
+// seen to leave alone counts as its own.
+template <class T>
+constexpr unsigned ModuleStepsOf() {
+    using Step = void (EngineModule::*)();
+    if constexpr (std::is_same_v<T, EngineModule>) return kAllModuleSteps;
+    unsigned steps = 0;
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::BeginFrame), Step>; }) steps |= kBeginFrameStep;
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::AfterLateUpdate), Step>; })
+        steps |= kAfterLateUpdateStep;
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::Render), Step>; }) steps |= kRenderStep;
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::EndFrame), Step>; }) steps |= kEndFrameStep;
+    return steps;
+}
+
 class Engine {
 public:
     Engine();
@@ -68,7 +93,13 @@ public:
     Routines& routines() { return routines_; }
     SceneManager& scenes() { return scenes_; }
 
-    void AddModule(std::shared_ptr<EngineModule> module);
+    // A module's frame steps (BeginFrame, AfterLateUpdate, Render, EndFrame) are called only
+    // where its type has its own; one added as a plain EngineModule has them all.
+    template <class T>
+    void AddModule(std::shared_ptr<T> module) {
+        addModule(std::move(module), ModuleStepsOf<T>());
+    }
+    void AddModule(std::shared_ptr<EngineModule> module) { addModule(std::move(module), kAllModuleSteps); }
     // Whether any module is still preparing ahead (see EngineModule::preparingAhead).
     bool modulesPreparingAhead() const;
     // Looked for once per kind and engine, then remembered: modules ask for each other every frame.
@@ -190,7 +221,9 @@ private:
     void runStarts();
     // The engine's update lists, by the hook their components have.
     enum class UpdateList { Fixed, Update, Late };
-    void runUpdates(void (Component::*hook)(), UpdateList list);
+    void runUpdates(UpdateList list);
+    template <class Hook>
+    void runList(UpdateList list, Hook hook);
     void fireInvokes();
     void processDestroys(bool all);
     // Destroy's immediate part: the tree (or the component) marked and disabled.
@@ -227,6 +260,10 @@ private:
     mutable std::vector<Found> found_;
     std::chrono::steady_clock::time_point frameStarted_;
     std::vector<std::shared_ptr<EngineModule>> modules_;
+    // The modules with each frame step of their own (ModuleStep's order), in the order added.
+    std::vector<EngineModule*> moduleSteps_[4];
+    void addModule(std::shared_ptr<EngineModule> module, unsigned steps);
+    void runModules(void (EngineModule::*step)(), ModuleStep which);
     // Unique to this engine's current set of modules among all engines of the process.
     std::uint64_t modulesVersion_;
     static inline std::atomic<std::uint64_t> moduleChanges{0};
