@@ -1,6 +1,7 @@
 // How objects and components leave the engine: at the Destroy call they stop taking part
 // (disabled, out of the update lists, their routines and invokes stopped); at the frame's end,
 // or once their delay is up, OnDestroy runs and they are released.
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <vector>
 
@@ -33,6 +34,10 @@ void Engine::Destroy(Component& component) {
 }
 
 void Engine::processDestroys(bool all) {
+    // Most frames nothing is due: the waiting list stays as it is.
+    if (!all && std::none_of(pending_.begin(), pending_.end(),
+                             [this](const PendingDestroy& p) { return p.at <= clock_.time; }))
+        return;
     bool removedAny = false;
     // Removal may destroy more (OnDestroy of game code); go on until nothing due is left.
     for (bool progress = true; progress;) {

@@ -63,7 +63,8 @@ std::suspend_always Routine::promise_type::await_transform(NextFrame) {
 }
 
 std::suspend_always Routine::promise_type::await_transform(WaitForEndOfFrame) {
-    const Routines& r = scheduler();
+    Routines& r = scheduler();
+    r.endOfFrameAsked = true;
     wait = WaitKind::EndOfFrame;
     readyFrame = r.inEndOfFrame ? r.currentFrame + 1 : r.currentFrame;
     return {};

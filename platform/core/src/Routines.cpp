@@ -1,6 +1,7 @@
 #include "platform/core/Routines.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/core/Component.h"
 #include "platform/core/Log.h"
@@ -139,13 +140,21 @@ void Routines::ResumeDue(long frame, double now, double realNow) {
 }
 
 void Routines::ResumeEndOfFrame(long frame) {
+    if (!std::exchange(endOfFrameAsked, false)) {
+        compact();
+        return;
+    }
     const size_t count = running_.size();
     for (size_t i = 0; i < count; ++i) {
         const auto [index, generation] = running_[i];
         const Slot& slot = slots_[index];
-        if (slot.generation != generation || !slot.handle || slot.depth > 0 || slot.stopRequested) continue;
+        if (slot.generation != generation || !slot.handle) continue;
         const Routine::promise_type& p = slot.handle.promise();
-        if (p.wait == WaitKind::EndOfFrame && frame >= p.readyFrame) resume(index);
+        if (p.wait != WaitKind::EndOfFrame) continue;
+        if (slot.depth > 0 || slot.stopRequested || frame < p.readyFrame)
+            endOfFrameAsked = true;  // still waiting, for a later frame's end
+        else
+            resume(index);
     }
     compact();
 }

@@ -27,6 +27,9 @@ public:
     // The frame that a wait set now may resume in; set by the engine as it enters each step.
     long currentFrame = 0;
     bool inEndOfFrame = false;
+    // Set as a routine waits for the end of a frame: most frames no routine does, and their end
+    // looks at none.
+    bool endOfFrameAsked = false;
     double time = 0;
     double realtime = 0;
 
