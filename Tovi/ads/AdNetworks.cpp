@@ -57,7 +57,7 @@ public:
         if (const platform::Ref<OrbisBannerAds> banner = OrbisBannerAds::instance()) banner->HideBanner();
     }
     float BottomBannerShare() const override {
-        const platform::Ref<OrbisBannerAds> banner = OrbisBannerAds::instance();
+        const platform::Ref<OrbisBannerAds>& banner = OrbisBannerAds::instance();
         return banner ? banner->BottomShare() : 0;
     }
 };

@@ -10,7 +10,8 @@ namespace Tovi {
 template <class T>
 class ManagerSingleton : public platform::Behaviour {
 public:
-    static platform::Ref<T> instance() { return _instance; }
+    // By reference: asked for every frame, and a copy of a reference costs two atomic counts.
+    static const platform::Ref<T>& instance() { return _instance; }
 
     // Derived classes that extend the wake step call this first.
     void Awake() override {

@@ -10,7 +10,7 @@ template <class T>
 class Singleton : public platform::Behaviour {
 public:
     // None until a component of the type has woken, and once that one is destroyed.
-    static platform::Ref<T> instance() { return _instance; }
+    static const platform::Ref<T>& instance() { return _instance; }
 
     void Awake() override { _instance = GetComponent<T>(); }
 

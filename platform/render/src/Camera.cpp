@@ -16,14 +16,22 @@ std::vector<Camera*>& liveCameras() {
     return cameras;
 }
 
+// The first live camera, kept as the list changes: asked for many times a frame.
+Camera* firstLive = nullptr;
+
+void forget(Camera* camera) {
+    std::erase(liveCameras(), camera);
+    firstLive = liveCameras().empty() ? nullptr : liveCameras().front();
+}
+
 }  // namespace
 
 Camera::~Camera() {
-    std::erase(liveCameras(), this);
+    forget(this);
 }
 
 Camera* Camera::main() {
-    return liveCameras().empty() ? nullptr : liveCameras().front();
+    return firstLive;
 }
 
 void Camera::orthographicSize(float value) {
@@ -33,6 +41,7 @@ void Camera::orthographicSize(float value) {
 
 void Camera::OnEnable() {
     liveCameras().push_back(this);
+    firstLive = liveCameras().front();
     tracedPosition_ = transform().position();
 }
 
@@ -49,7 +58,7 @@ void Camera::trace() {
 }
 
 void Camera::OnDisable() {
-    std::erase(liveCameras(), this);
+    forget(this);
 }
 
 OrthographicView Camera::view() const {
