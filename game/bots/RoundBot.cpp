@@ -31,8 +31,10 @@ void RoundBot::tapLanes() {
     bot_.ForgetGone();
     RoundController& game = *round();
     if (game.gameState != RoundController::GameState::PLAYING) return;
-    const float spawnHeight = game.noteParent->transform().position().y;
-    for (platform::Transform* child : game.noteParent->transform().children()) {
+    const platform::Transform& field = game.noteParent->transform();
+    if (field.children().empty()) return;
+    const float spawnHeight = field.position().y;
+    for (platform::Transform* child : field.children()) {
         RisingNote* note = child->gameObject().GetComponent<RisingNote>();
         if (!note || child->gameObject().destroying() || note->duration <= 0) continue;
         PlayerBot::Plan& plan = bot_.PlanFor(*note, hitRateOf(*note), timingError, spread());

@@ -85,12 +85,15 @@ VoiceState VoiceMixer::state(VoiceId id) const {
 void VoiceMixer::Commit() {
     std::vector<Voice> released;
     std::size_t playing = 0;
+    const bool asked = !queued_.empty();
     {
         const auto lock = shared();
         for (Command& command : queued_) apply(command);
         released.swap(retired_);
         playing = voices_.size();
     }
+    // Nothing asked for and nothing ended: the main thread's view is as the last commit left it.
+    if (!asked && released.empty()) return;
     queued_.clear();
     for (const Voice& voice : released) intents_.erase(voice.id);
     PLATFORM_ASSERT(intents_.size() == playing,
