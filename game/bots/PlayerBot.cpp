@@ -36,6 +36,12 @@ void PlayerBot::ForgetGone() {
                   [](const Plan& plan) { return !plan.note || plan.note->gameObject().destroying(); });
 }
 
+platform::Behaviour* PlayerBot::PlannedOn(const platform::GameObject& object) const {
+    for (const Plan& plan : plans_)
+        if (platform::Behaviour* note = plan.note.get(); note && &note->gameObject() == &object) return note;
+    return nullptr;
+}
+
 bool PlayerBot::Reached(float late, float noteHeight, float checkHeight, float speed) {
     return noteHeight >= checkHeight + late * speed;
 }

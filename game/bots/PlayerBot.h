@@ -23,6 +23,9 @@ public:
     Plan& PlanFor(platform::Behaviour& note, float hitRate, float timingError, Spread spread = Spread::Uniform);
     // Drops the plans of notes that have left the field.
     void ForgetGone();
+    // The note a plan was made for on `object`, or nullptr when none was: a note seen before is
+    // found again without looking through its object's components.
+    platform::Behaviour* PlannedOn(const platform::GameObject& object) const;
     // Whether a note rising at `speed` has reached the height where a tap `late` seconds after
     // its crossing meets it.
     static bool Reached(float late, float noteHeight, float checkHeight, float speed);

@@ -35,7 +35,9 @@ void RoundBot::tapLanes() {
     if (field.children().empty()) return;
     const float spawnHeight = field.position().y;
     for (platform::Transform* child : field.children()) {
-        RisingNote* note = child->gameObject().GetComponent<RisingNote>();
+        platform::Behaviour* planned = bot_.PlannedOn(child->gameObject());
+        RisingNote* note = planned ? platform::ComponentCast<RisingNote>(planned)
+                                   : child->gameObject().GetComponent<RisingNote>();
         if (!note || child->gameObject().destroying() || note->duration <= 0) continue;
         PlayerBot::Plan& plan = bot_.PlanFor(*note, hitRateOf(*note), timingError, spread());
         if (!plan.tap) continue;

@@ -44,17 +44,28 @@ EventSystem* EventSystem::current() {
     return ui ? &ui->eventSystem() : nullptr;
 }
 
-std::vector<Graphic*> EventSystem::RaycastAll(Vec2 screenPoint) const {
+namespace {
+
+// The raycast targets of `widgets` under the point, topmost first; only the first when `first`.
+std::vector<Graphic*> hitsOf(const std::vector<Widget>& widgets, Vec2 screenPoint, bool first) {
     std::vector<Graphic*> hits;
-    const std::vector<Widget> widgets = widgets_.Current();
     for (const Widget& widget : widgets | std::views::reverse) {
         if (!widget.graphic->raycastTarget()) continue;
         const Affine2D& m = widget.localToScreen;
         // A widget squashed flat covers nothing.
         if (m.a * m.d - m.b * m.c == 0) continue;
-        if (widget.rect.Contains(m.Inverse().Apply(screenPoint))) hits.push_back(widget.graphic);
+        if (widget.rect.Contains(m.Inverse().Apply(screenPoint))) {
+            hits.push_back(widget.graphic);
+            if (first) break;
+        }
     }
     return hits;
+}
+
+}  // namespace
+
+std::vector<Graphic*> EventSystem::RaycastAll(Vec2 screenPoint) const {
+    return hitsOf(widgets_.Current(), screenPoint, false);
 }
 
 bool EventSystem::IsPointerOverGameObject(Vec2 screenPoint) const {
@@ -69,8 +80,19 @@ bool EventSystem::Reaches(const GameObject& target) const {
     const auto rank = [&](const Canvas* canvas) { return std::ranges::find(order, canvas) - order.begin(); };
     const auto ownRank = rank(own);
     if (ownRank + 1 >= static_cast<std::ptrdiff_t>(order.size())) return true;
-    const std::vector<Graphic*> hits = RaycastAll(rect->screenRect().centre());
-    return hits.empty() || rank(Canvas::RootOf(hits.front()->gameObject())) <= ownRank;
+    // The topmost hit decides, looked for canvas by canvas from the top: once no canvas left
+    // below ranks above the target's, whatever is hit there (or nothing) lets the press through.
+    const std::vector<const Canvas*> listed = widgets_.Canvases();
+    std::vector<std::ptrdiff_t> highestUpTo;
+    for (const Canvas* canvas : listed)
+        highestUpTo.push_back(std::max(rank(canvas), highestUpTo.empty() ? std::ptrdiff_t{-1} : highestUpTo.back()));
+    const Vec2 centre = rect->screenRect().centre();
+    for (std::size_t i = listed.size(); i-- > 0;) {
+        if (highestUpTo[i] <= ownRank) return true;
+        const std::vector<Graphic*> hits = hitsOf(widgets_.WidgetsOf(i), centre, true);
+        if (!hits.empty()) return rank(Canvas::RootOf(hits.front()->gameObject())) <= ownRank;
+    }
+    return true;
 }
 
 GameObject* EventSystem::topmost(Vec2 screenPoint) const {

@@ -80,15 +80,29 @@ void WidgetList::layOut(Laid& laid, bool inactiveToo) {
 std::vector<Widget> WidgetList::Current() {
     Refresh();
     std::vector<Widget> widgets;
-    for (const Laid& laid : canvases_) {
-        const Affine2D worldToScreen = laid.canvas->WorldToScreen();
-        for (const Listed& listed : laid.widgets)
-            // One destroyed since the last layout is gone at once.
-            if (listed.graphic->isActiveAndEnabled())
-                widgets.push_back({listed.graphic, listed.rect,
-                                   worldToScreen * LocalToWorld(listed.graphic->transform())});
-    }
+    for (const Laid& laid : canvases_) collect(laid, widgets);
     return widgets;
+}
+
+std::vector<const Canvas*> WidgetList::Canvases() {
+    Refresh();
+    std::vector<const Canvas*> canvases;
+    for (const Laid& laid : canvases_) canvases.push_back(laid.canvas);
+    return canvases;
+}
+
+std::vector<Widget> WidgetList::WidgetsOf(std::size_t canvas) const {
+    std::vector<Widget> widgets;
+    collect(canvases_.at(canvas), widgets);
+    return widgets;
+}
+
+void WidgetList::collect(const Laid& laid, std::vector<Widget>& widgets) {
+    const Affine2D worldToScreen = laid.canvas->WorldToScreen();
+    for (const Listed& listed : laid.widgets)
+        // One destroyed since the last layout is gone at once.
+        if (listed.graphic->isActiveAndEnabled())
+            widgets.push_back({listed.graphic, listed.rect, worldToScreen * LocalToWorld(listed.graphic->transform())});
 }
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 // The live widgets of the loaded scenes in the order they are drawn, bottom first: root canvases
 // by sorting order (hierarchy order among equals), and within a canvas in hierarchy order, so
 // that children cover their parents and later siblings cover earlier ones.
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -40,6 +41,10 @@ public:
     void Refresh();
     // Refreshed first.
     std::vector<Widget> Current();
+    // Refreshed first: the listed root canvases in drawing order, whose widgets WidgetsOf gives
+    // one canvas at a time (the same as Current's, canvas by canvas).
+    std::vector<const Canvas*> Canvases();
+    std::vector<Widget> WidgetsOf(std::size_t canvas) const;
 
 private:
     struct Listed {
@@ -58,6 +63,7 @@ private:
         float cameraSize = 0;
     };
     void layOut(Laid& laid, bool inactiveToo);
+    static void collect(const Laid& laid, std::vector<Widget>& widgets);
 
     const Engine& engine_;
     std::vector<Laid> canvases_;
