@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+
 #include "UiTestSupport.h"
 
 namespace uitest {
@@ -104,6 +107,40 @@ TEST_F(Overlap, WidgetsFollowTheScreenSize) {
     EXPECT_EQ(Hits({1100, 1100}), Names{"Front"});
     EXPECT_EQ(Hits({1300, 1300}), Names{});
 }
+
+// A button on the fixture's canvas, with a canvas drawn under it and two drawn over it; each
+// case puts a widget over the button's centre on one of them (or on none).
+struct CoverCase {
+    const char* on;  // "", "below", "own", "over", "top"
+    bool reaches;
+};
+
+class Covers : public UiFixture, public ::testing::WithParamInterface<CoverCase> {
+protected:
+    Canvas* CanvasAt(const std::string& name, int order) {
+        auto* made = GameObject::Create(name).AddComponent<Canvas>();
+        made->sortingOrder(order);
+        return made;
+    }
+};
+
+TEST_P(Covers, APressReachesAButtonUnlessACanvasDrawnOverItsOwnCoversIt) {
+    canvas->sortingOrder(1);
+    std::map<std::string, Canvas*> canvases{{"below", CanvasAt("Below", 0)},
+                                            {"own", canvas},
+                                            {"over", CanvasAt("Over", 2)},
+                                            {"top", CanvasAt("Top", 3)}};
+    Button* button = ButtonBox("Target", {100, 100, 200, 100});
+    // Widgets away from the button on every canvas, which cover nothing of it.
+    for (const auto& [name, on] : canvases) ImageBox(name + " aside", {900, 500, 100, 100}, &on->transform());
+    if (const std::string on = GetParam().on; !on.empty())
+        ImageBox("Cover", {150, 120, 100, 50}, &canvases.at(on)->transform());
+    EXPECT_EQ(events().Reaches(button->gameObject()), GetParam().reaches);
+}
+
+INSTANTIATE_TEST_SUITE_P(Canvases, Covers,
+                         ::testing::Values(CoverCase{"", true}, CoverCase{"below", true}, CoverCase{"own", true},
+                                           CoverCase{"over", false}, CoverCase{"top", false}));
 
 }  // namespace
 }  // namespace uitest
