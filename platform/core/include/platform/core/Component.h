@@ -111,7 +111,8 @@ constexpr unsigned FrameHooksOf() {
 // dynamic_cast<T*>(component), asked of the language once per kind of component and remembered:
 // where a T lies in a component depends only on the component's own type, and game code looks
 // components up every frame. The answers sit in a small table by type, of plain values so that
-// reaching it costs no thread-local set-up; two types that share a slot take turns.
+// reaching it costs no thread-local set-up, two to a row: two types of one row both stay, and
+// a third takes the place of the one that came first.
 template <class T>
 T* ComponentCast(Component* component) {
     if (!component) return nullptr;
@@ -120,15 +121,18 @@ T* ComponentCast(Component* component) {
         std::ptrdiff_t offset;  // from the component to its T
         bool isT;
     };
-    constexpr std::size_t kSlots = 64;
-    static thread_local Known known[kSlots];
+    constexpr std::size_t kRows = 32;
+    static thread_local Known known[kRows][2];
     const std::type_info* type = &typeid(*component);
     const auto key = reinterpret_cast<std::uintptr_t>(type);
-    Known& slot = known[((key >> 4) ^ (key >> 10)) % kSlots];
+    Known* row = known[((key >> 4) ^ (key >> 10)) % kRows];
     auto* bytes = reinterpret_cast<char*>(component);
-    if (slot.type == type) return slot.isT ? reinterpret_cast<T*>(bytes + slot.offset) : nullptr;
+    const auto answer = [bytes](const Known& k) { return k.isT ? reinterpret_cast<T*>(bytes + k.offset) : nullptr; };
+    if (row[0].type == type) return answer(row[0]);
+    if (row[1].type == type) return answer(row[1]);
     T* found = dynamic_cast<T*>(component);
-    slot = {type, found ? reinterpret_cast<char*>(found) - bytes : 0, found != nullptr};
+    row[1] = row[0];
+    row[0] = {type, found ? reinterpret_cast<char*>(found) - bytes : 0, found != nullptr};
     return found;
 }
 
