@@ -61,12 +61,7 @@ std::optional<ImageSize> pngSize(const std::string& path) {
 // Anything but a plain PNG is read at once, so that what cannot be read is said at load.
 std::shared_ptr<const Texture> decodeNow(const std::string& path) {
     std::string error;
-    if (SDL_Surface* image = LoadImageFile(path, error)) {
-        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(image, SDL_PIXELFORMAT_RGBA32, 0);
-        FreeImage(image);
-        if (rgba) return std::make_shared<const Texture>(rgba, path);
-        error = SDL_GetError();
-    }
+    if (SDL_Surface* rgba = LoadRgbaImageFile(path, error)) return std::make_shared<const Texture>(rgba, path);
     Log::Error("render: cannot load texture " + path + ": " + error);
     return Texture::Placeholder(path);
 }

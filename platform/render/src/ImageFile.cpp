@@ -77,7 +77,7 @@ SDL_Surface* decodePng(std::FILE* file, std::string& error, bool& failed) {
 
 }  // namespace
 
-SDL_Surface* LoadImageFile(const std::string& path, std::string& error) {
+SDL_Surface* LoadRgbaImageFile(const std::string& path, std::string& error) {
     std::FILE* file = nullptr;
     try {
         const int fd = OpenRegularFile(path);
@@ -106,8 +106,14 @@ SDL_Surface* LoadImageFile(const std::string& path, std::string& error) {
         return nullptr;
     }
     SDL_Surface* image = IMG_Load_RW(source, 1);
-    if (!image) error = IMG_GetError();
-    return image;
+    if (!image) {
+        error = IMG_GetError();
+        return nullptr;
+    }
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(image, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(image);
+    if (!rgba) error = SDL_GetError();
+    return rgba;
 }
 
 void FreeImage(SDL_Surface* image) {

@@ -10,9 +10,9 @@
 
 namespace platform {
 
-// The decoded image, or null with the reason in `error`.
-SDL_Surface* LoadImageFile(const std::string& path, std::string& error);
-// Frees any surface, one that LoadImageFile made or another.
+// The decoded image as SDL_PIXELFORMAT_RGBA32, or null with the reason in `error`.
+SDL_Surface* LoadRgbaImageFile(const std::string& path, std::string& error);
+// Frees any surface, one that LoadRgbaImageFile made or another.
 void FreeImage(SDL_Surface* image);
 
 }  // namespace platform

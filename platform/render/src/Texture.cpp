@@ -62,20 +62,15 @@ bool Texture::decoded() const {
 
 void Texture::decode() const {
     std::string reason;
-    if (SDL_Surface* loaded = LoadImageFile(path_, reason)) {
-        // Most files decode as RGBA already: no second copy of their pixels, even for a moment.
-        SDL_Surface* rgba = loaded->format->format == SDL_PIXELFORMAT_RGBA32
-                                ? loaded
-                                : SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-        if (rgba != loaded) FreeImage(loaded);
+    if (SDL_Surface* rgba = LoadRgbaImageFile(path_, reason)) {
         // The header promised its size; sprites were cut and laid out by it.
-        if (rgba && rgba->w == width_ && rgba->h == height_) {
+        if (rgba->w == width_ && rgba->h == height_) {
             pixels_ = rgba;
             intact_ = true;
             decoded_.store(true, std::memory_order_release);
             return;
         }
-        reason = rgba ? "its size changed since it was loaded" : SDL_GetError();
+        reason = "its size changed since it was loaded";
         FreeImage(rgba);
     }
     error_ = "render: cannot load texture " + path_ + ": " + reason;

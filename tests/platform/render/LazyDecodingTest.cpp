@@ -50,7 +50,7 @@ TEST(LazyDecoding, APngBrokenPastItsHeaderIsMagentaOfItsSizeAndOneErrorWhenFirst
     EXPECT_EQ(renderer->target().Capture().at(15, 15), magenta);
 }
 
-// Files of several kinds: what LoadImageFile gives (libpng for a PNG, SDL_image for the rest) is
+// Files of several kinds: what LoadRgbaImageFile gives (libpng for a PNG, SDL_image for the rest) is
 // what SDL_image alone reads from them, pixel for pixel as RGBA.
 TEST(LazyDecoding, AnImageFileDecodesToThePixelsSdlImageReadsFromIt) {
     ScratchDir dir;
@@ -92,10 +92,9 @@ TEST(LazyDecoding, AnImageFileDecodesToThePixelsSdlImageReadsFromIt) {
         SDL_FreeSurface(surface);
 
         std::string error;
-        SDL_Surface* decoded = LoadImageFile(path, error);
-        ASSERT_NE(decoded, nullptr) << c.name << ": " << error;
-        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0);
-        FreeImage(decoded);
+        SDL_Surface* rgba = LoadRgbaImageFile(path, error);
+        ASSERT_NE(rgba, nullptr) << c.name << ": " << error;
+        EXPECT_EQ(rgba->format->format, SDL_PIXELFORMAT_RGBA32) << c.name;
         const PixelBuffer expected = ReadPng(path);
         ASSERT_EQ(expected.width, rgba->w) << c.name;
         ASSERT_EQ(expected.height, rgba->h) << c.name;
@@ -107,7 +106,7 @@ TEST(LazyDecoding, AnImageFileDecodesToThePixelsSdlImageReadsFromIt) {
                 if (!(got == expected.at(x, y))) ++wrong;
             }
         EXPECT_EQ(wrong, 0) << c.name;
-        SDL_FreeSurface(rgba);
+        FreeImage(rgba);
     }
 }
 
