@@ -2,11 +2,13 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/input/InputMode.h"
+#include "platform/ui/LayoutChanges.h"
 #include "platform/ui/Text.h"
 
 namespace platform {
 
 void InputModeText::OnEnable() {
+    shownOnce_ = false;
     LateUpdate();
 }
 
@@ -28,10 +30,12 @@ Text* InputModeText::label() {
 }
 
 void InputModeText::LateUpdate() {
-    Text* label = this->label();
-    if (!label) return;
-    const std::string& wanted = InputMode::touch() ? touch : keys;
-    if (label->text() != wanted) label->text(wanted);
+    const SharedText& wanted = InputMode::touch() ? touch : keys;
+    if (shownOnce_ && wanted == shown_ && LayoutChanges::count() == shownAtChanges_) return;
+    if (Text* label = this->label(); label && label->text() != wanted.str()) label->text(wanted.str());
+    shown_ = wanted;
+    shownAtChanges_ = LayoutChanges::count();
+    shownOnce_ = true;
 }
 
 }  // namespace platform

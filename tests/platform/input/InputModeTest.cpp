@@ -79,5 +79,21 @@ TEST_F(TouchFirst, ATouchMadeUpFromTheMouseLeavesTheKeysAlone) {
     EXPECT_EQ(hint->text(), "Arrows to choose");
 }
 
+TEST_F(TouchFirst, ALabelFollowsItsTextsChangedLaterAndPutsBackATextSetOverIt) {
+    auto* says = subtitle->GetComponent<InputModeText>();
+    says->touch = "Tap a song";
+    engine.Step(0.1);
+    EXPECT_EQ(subtitle->text(), "Tap a song") << "the texts are set directly, as scenes and bindings do";
+    subtitle->text("Something else");
+    engine.Step(0.1);
+    EXPECT_EQ(subtitle->text(), "Tap a song");
+    Press(SDL_SCANCODE_DOWN);
+    says->keys = std::string("Pick a song");
+    engine.Step(0.1);
+    EXPECT_EQ(subtitle->text(), "Pick a song");
+    engine.Step(0.1);
+    EXPECT_EQ(subtitle->text(), "Pick a song") << "a frame in which nothing changed leaves it";
+}
+
 }  // namespace
 }  // namespace inputtest

@@ -10,6 +10,8 @@ class SharedText {
 public:
     SharedText();
     SharedText(std::string_view text);
+    // So that a held text is set from a string as a string would be.
+    SharedText& operator=(std::string_view text) { return *this = SharedText(text); }
 
     const std::string& str() const { return *text_; }
     bool operator==(const SharedText& other) const { return text_ == other.text_; }

@@ -1,13 +1,15 @@
 #pragma once
 // A label that says what the player's input mode asks (see InputMode.h): `keys` while the player
 // uses keys or pads, `touch` while they tap; an empty `touch` hides a key's hint on a touch
-// screen. It sets the Text of its own object.
+// screen. It sets the Text of its own object, and looks again only when the mode, its own
+// texts or anything the interface shows changed (see LayoutChanges).
 //
 //     {"type": "InputModeText", "keys": "Enter to play", "touch": "Tap to play"}
 #include <cstddef>
-#include <string>
+#include <cstdint>
 
 #include "platform/core/Component.h"
+#include "platform/core/SharedText.h"
 #include "platform/reflect/Fields.h"
 
 namespace platform {
@@ -16,8 +18,9 @@ class Text;
 
 class InputModeText : public Behaviour {
 public:
-    std::string keys;
-    std::string touch;
+    // Shared, so that telling whether the wanted text is the one shown compares two pointers.
+    SharedText keys;
+    SharedText touch;
 
     static auto fieldList() {
         using namespace platform::reflect;
@@ -33,6 +36,11 @@ private:
     Text* label();
     Ref<Text> label_;
     size_t labelAt_ = 0;
+    // What was shown, and the count of the interface's changes then: the label's own text
+    // changing counts among them.
+    SharedText shown_;
+    std::uint64_t shownAtChanges_ = 0;
+    bool shownOnce_ = false;
 };
 
 }  // namespace platform
