@@ -2,6 +2,7 @@
 // play with 10, 100 and 1,000 notes rising on the field at a round's pace, without and with a tap
 // on every lane each frame. So that none reaches the top, the notes go back to where they started
 // once a lap (under a second of rising): that frame's extra work is spread over the lap's frames.
+// A note rises from its launch instant, so a lap launches it again.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -20,6 +21,7 @@
 #include "platform/core/Instantiate.h"
 #include "platform/core/Log.h"
 #include "platform/core/Pointer.h"
+#include "platform/core/Time.h"
 #include "platform/physics2d/Physics2DWorld.h"
 #include "platform/resources/Resources.h"
 #include "platform/resources/SceneLoader.h"
@@ -98,8 +100,12 @@ struct Round {
     void frameOfLap() {
         if (++lapFrame == lapFrames) {
             lapFrame = 0;
+            const double now = platform::Time::timeAsDouble();
             for (auto& [note, start] : starts)
-                if (note) note->position = start;
+                if (note) {
+                    note->position = start;
+                    note->launchTime = now;
+                }
         }
         engine.Step(frame);
     }
@@ -108,11 +114,19 @@ struct Round {
     // A tap passes the notes it meets, so the tapping cases thin out as they run.
     std::vector<std::pair<platform::Ref<NoteLumbra>, platform::Vec3>> starts;
     int lapFrames = 0, lapFrame = 0;
+
+    // Notes that reached the top were missed and are gone: a field that empties measures nothing.
+    size_t notesLeft() const {
+        size_t left = 0;
+        for (const auto& entry : starts) left += entry.first ? 1 : 0;
+        return left;
+    }
 };
 
 void RoundFrame(benchmark::State& state) {
     Round round(static_cast<int>(state.range(0)));
     for (auto _ : state) round.frameOfLap();
+    if (round.notesLeft() != round.starts.size()) state.SkipWithError("notes reached the top of the field");
 }
 BENCHMARK(RoundFrame)->Arg(10)->Arg(100)->Arg(1000);
 
