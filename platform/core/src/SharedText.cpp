@@ -6,8 +6,9 @@
 namespace platform {
 namespace {
 
-// Texts are few (the fonts a scene names) and live as long as the process; a set's elements
-// keep their place as it grows. Scenes may be read on other threads than the game's.
+// Texts repeat but their kinds are bounded (the fonts and object names scenes give, one id per
+// listed song), so each lives as long as the process; a set's elements keep their place as it
+// grows. Scenes may be read on other threads than the game's.
 const std::string* shared(std::string_view text) {
     static const std::string* const empty = new std::string;
     if (text.empty()) return empty;
